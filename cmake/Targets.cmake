@@ -11,7 +11,7 @@ function(whiskerway_library name)
     whiskerway_sources(sources ${ARGN})
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
 # A GoogleTest program of every source under FOLDERS. Much of the game's state is static, so CTest runs each test
