@@ -1,0 +1,64 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace Engine::Time {
+namespace {
+
+constexpr double LONGEST_FRAME = 0.25;
+
+float realDelta = 1 / 60.0f;
+float delta = realDelta;
+float scale = 1;
+double elapsed = 0;
+double realElapsed = 0;
+std::int64_t frameCount = 0;
+std::function<Instant()> wallClock;
+
+} // namespace
+
+float Delta() {
+    return delta;
+}
+
+double Elapsed() {
+    return elapsed;
+}
+
+float RealDelta() {
+    return realDelta;
+}
+
+double RealElapsed() {
+    return realElapsed;
+}
+
+std::int64_t FrameCount() {
+    return frameCount;
+}
+
+float Scale() {
+    return scale;
+}
+
+void SetScale(float newScale) {
+    scale = std::max(newScale, 0.0f);
+}
+
+Instant WallClock() {
+    return wallClock ? wallClock() : std::chrono::system_clock::now();
+}
+
+void BeginFrame(double realSeconds) {
+    realDelta = static_cast<float>(std::min(realSeconds, LONGEST_FRAME));
+    delta = realDelta * scale;
+    elapsed += delta;
+    realElapsed += realSeconds;
+    ++frameCount;
+}
+
+void ReplaceWallClock(std::function<Instant()> clock) {
+    wallClock = std::move(clock);
+}
+
+} // namespace Engine::Time

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Engine {
+
+// Groups what lies below it for drawing and for presses: a panel of higher depth covers all of a lower one. Depths are
+// absolute, also when panels nest; what has no panel above it is at depth 0.
+// Fields: depth; clipSize (without it, nothing is clipped), clipCenter, softness (the clip fades over this distance).
+class UiPanel final : public Component {
+public:
+    int depth = 0;
+
+    // In the local units of its object.
+    std::optional<Rect> ClipRect() const;
+    void SetClipRect(const Rect& rect);
+    Vec2 Softness() const { return softness; }
+
+    int DrawQueue() const { return depth; }
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    Vec2 clipSize{0};
+    Vec2 clipCenter{0};
+    Vec2 softness{0};
+};
+
+} // namespace Engine
