@@ -23,6 +23,7 @@ void DeleteAll();
 void Open(const std::string& folder);
 // Stores everything written since the last commit, or none of it. A failure is logged, and the next call tries again.
 void Commit();
+// Commits, lets go of the folder and empties the map.
 void Close();
 
 } // namespace Engine::Preferences

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Action.h"
+
 #include <string>
 
 // The running game as the engine sees it. Whoever owns the loop (the desktop, or a headless run) calls Start, then
@@ -17,15 +19,17 @@ bool IsReleaseBuild();
 
 // Opens the log and the preferences in the data folder, and asks for the first scene. Throws Error.
 void Start(const std::string& firstScene);
-// Input, the scene's frame, sound, and the commit of the preferences.
-void RunFrame(double realSeconds, bool draw);
+// Input, the scene's frame, sound, and the commit of the preferences. `draw` runs after the late updates.
+void RunFrame(double realSeconds, const Action& draw = {});
 void Stop();
 
 // Ends the loop after this frame.
 void Quit();
 bool IsQuitting();
 
+// No frames run while the game is paused.
 void SetPaused(bool paused);
+bool IsPaused();
 bool HasFocus();
 void SetFocus(bool focused);
 

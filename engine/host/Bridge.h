@@ -39,5 +39,7 @@ ObjectPtr CurrentActivity();
 
 // In the next frame, sends `text` to `method` of the active scene object of that name.
 void SendMessage(std::string objectName, std::string method, std::string text);
+// For the frame loop.
+void DeliverMessages();
 
 } // namespace Engine::Bridge

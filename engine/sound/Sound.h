@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Effects and music by id: the resource "Sound/<id>.ogg". Without a sound device everything works, silently.
@@ -20,10 +21,17 @@ float Volume(Category category);
 void SetVolume(Category category, float volume);
 void Pause(Category category, float fadeSeconds);
 void Resume(Category category, float fadeSeconds);
+bool IsPaused(Category category);
+
+// Hears of each effect as it starts, with or without a device: the ears of a headless run.
+using Listener = std::function<void(const std::string& id)>;
+void SetListener(Listener listener);
 
 // For the application.
 void OpenDevice();
 void CloseDevice();
+// Holds everything where it is while the game is in the background.
+void Suspend(bool suspended);
 void Update();
 
 } // namespace Engine::Sound
