@@ -21,12 +21,10 @@ def faded(opacity, *parts):
     return f'<g opacity="{opacity:g}">{group(*parts)}</g>'
 
 
-def mirrored(*parts):
-    return f'<g transform="scale(-1 1)">{group(*parts)}</g>'
-
-
 def clipped(path, *parts):
-    return f'<clipPath id="{_id(path)}"><path d="{path}"/></clipPath><g clip-path="url(#{_id(path)})">{group(*parts)}</g>'
+    """Shows the parts only inside the path. A loop within another is a hole."""
+    return (f'<clipPath id="{_id(path)}"><path clip-rule="evenodd" d="{path}"/></clipPath>'
+            f'<g clip-path="url(#{_id(path)})">{group(*parts)}</g>')
 
 
 def recoloured(body, change):
@@ -36,20 +34,22 @@ def recoloured(body, change):
 
 def gradient(x, y, width, height, *colours):
     """A rectangle that runs through the colours from top to bottom."""
-    stops = group(f'<stop offset="{i / (len(colours) - 1):g}" stop-color="{colour}"/>' for i, colour in enumerate(colours))
+    stops = group(f'<stop offset="{i / (len(colours) - 1):g}" stop-color="{colour}"/>'
+                  for i, colour in enumerate(colours))
     return (f'<linearGradient id="{_id(stops)}" x2="0" y2="1">{stops}</linearGradient>'
             + rect(x, y, width, height, f"url(#{_id(stops)})"))
 
 
 def glow(x, y, radius, colour, opacity):
-    stops = f'<stop stop-color="{colour}" stop-opacity="{opacity:g}"/><stop offset="1" stop-color="{colour}" stop-opacity="0"/>'
+    stops = (f'<stop stop-color="{colour}" stop-opacity="{opacity:g}"/>'
+             f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>')
     return (f'<radialGradient id="{_id(stops)}">{stops}</radialGradient>'
             f'<circle cx="{x:g}" cy="{y:g}" r="{radius:g}" fill="url(#{_id(stops)})"/>')
 
 
-def dashed(path, colour, width, dash, gap, cap="round"):
+def dashed(path, colour, width, dash, gap, cap="round", offset=0):
     return (f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width:g}" stroke-linecap="{cap}" '
-            f'stroke-dasharray="{dash:g} {gap:g}"/>')
+            f'stroke-dasharray="{dash:g} {gap:g}" stroke-dashoffset="{offset:g}"/>')
 
 
 def inked(path, fill, width=3):

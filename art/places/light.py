@@ -1,4 +1,4 @@
-"""The three times of day. Scenery is drawn once, in daylight colours, and a Light shades it."""
+"""The times of day. Scenery is drawn once, in daylight colours, and a Light shades it."""
 
 from dataclasses import dataclass
 from typing import Callable
@@ -14,6 +14,7 @@ LAMPLIGHT = "rgb(255,222,133)"
 @dataclass(frozen=True)
 class Light:
     name: str
+    id_offset: int  # A background's id is its place's plus this.
     sky: Callable[[], str]
     cast: str = WHITE
     haze: str = WHITE
@@ -28,7 +29,8 @@ class Light:
 
     def tinge(self, board):
         """The board takes the colour of the hour but little of its dark, so that the puzzle stays easy to read."""
-        return recoloured(board, lambda colour: colour if colour == INK else mix(colour, self.haze, 0.17)) if self.lamps_on else board
+        return recoloured(board, lambda colour: colour if colour == INK
+                          else mix(colour, self.haze, 0.17)) if self.lamps_on else board
 
     def window(self, by_day):
         return LAMPLIGHT if self.lamps_on else by_day
@@ -41,7 +43,7 @@ class Light:
 
 
 def _clouds(colour, opacity):
-    spots = ((470, 112, 0.9), (215, 128, 0.6), (110, -70, 1.1), (590, -110, 0.8), (380, -20, 0.55), (690, 30, 0.7))
+    spots = ((470, 112, 0.9), (215, 128, 0.6), (110, -70, 1.1), (590, -110, 0.8), (340, -92, 0.55), (690, 30, 0.7))
     return group(place(cloud(colour, opacity), *spot) for spot in spots)
 
 
@@ -62,6 +64,7 @@ def _night_sky():
                  glow(360, 84, 120, "#fff3c4", 0.35), place(moon, 362, 84))
 
 
-DAY = Light("day", _day_sky)
-DUSK = Light("dusk", _dusk_sky, cast="#ffcdbd", haze="#d9629a", lamps_on=True)
-NIGHT = Light("night", _night_sky, cast="#8f9cdc", haze="#4a48d8", lamps_on=True)
+DAY = Light("day", 0, _day_sky)
+DUSK = Light("dusk", 10, _dusk_sky, cast="#fadcd2", haze="#e878a8", lamps_on=True)
+NIGHT = Light("night", 20, _night_sky, cast="#8f9cdc", haze="#4a48d8", lamps_on=True)
+NIGHT_INDOORS = Light("night", 20, _night_sky, cast="#cfb0b0", haze="#d0805c", lamps_on=True)

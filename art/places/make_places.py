@@ -4,18 +4,22 @@ A place is a module with `scenery(light)`, `board()`, `fixed()`, the four block 
 board are drawn in the coordinates of a 720 x 1280 screen; scenery runs 200 further at each end, for taller ones.
 """
 
-from places import park
+from places import cafe, egypt, harbour, park, ruin, russia, street
 from places.drawing import box, clipped, faded, recoloured
-from places.light import DAY, DUSK, NIGHT
+from places.light import DAY, DUSK, NIGHT, NIGHT_INDOORS
 from places.pieces import CELL, THICK
 from svg import INK, document, line, place
 
 # In the order of their ids, each with the times of day that a pack is played at.
 PLACES = [
     (park, (DAY, NIGHT)),
+    (street, (DAY, DUSK)),
+    (ruin, (DAY, DUSK)),
+    (cafe, (DAY, NIGHT_INDOORS)),
+    (harbour, (DAY, NIGHT)),
+    (egypt, (DAY,)),
+    (russia, (DAY,)),
 ]
-
-BACKGROUND_ID_OFFSET = {DAY: 0, DUSK: 10, NIGHT: 20}
 
 # A cell is a whole number of units in a block's picture; the template stretches it to the grid.
 PICTURE_CELL = round(CELL)
@@ -32,7 +36,8 @@ def _make_background(out, module, name, background_id, light):
     scenery = light.sky() + light.shade(module.scenery(light))
     out.picture(picture, document(720, 1680, scenery, origin=(0, -200)))
     out.picture(f"{picture}_board", document(720, 744, light.tinge(module.board()), origin=(0, 316)))
-    out.text(f"ThemeBg/ThemeBg_{background_id:03}.xml", _instance("ThemeBg/Place", picture=picture, exitColor=module.EXIT_COLOUR))
+    out.text(f"ThemeBg/ThemeBg_{background_id:03}.xml",
+             _instance("ThemeBg/Place", picture=picture, exitColor=module.EXIT_COLOUR))
 
     card = box(4, -36, 712, 432, 44)
     out.picture(f"Thumbnail/Level/Level_{background_id:03}",
@@ -69,4 +74,4 @@ def make(out):
         name = module.__name__.rpartition(".")[2]
         _make_blocks(out, module, name, place_id)
         for light in lights:
-            _make_background(out, module, name, BACKGROUND_ID_OFFSET[light] + place_id, light)
+            _make_background(out, module, name, light.id_offset + place_id, light)

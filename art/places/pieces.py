@@ -33,7 +33,8 @@ def slab(width, height, colour, *details, radius=20, side=None):
 
 def bolted(colour, emblem):
     """A fixed obstacle: dark, square and bolted at the corners in every place, around that place's emblem."""
-    bolts = (inked(disc(x, y, 6), "#dfe3e8", 2.5) + line(f"M{x - 2} {y + 2}l4-4", INK, 2) for x in (14, 86) for y in (14, 77))
+    bolts = (inked(disc(x, y, 6), "#dfe3e8", 2.5) + line(f"M{x - 2} {y + 2}l4-4", INK, 2) for x in (14, 86)
+             for y in (14, 77))
     return group(solid(box(0, 0, THICK, THICK, 9), colour, line(box(7, 7, 86, 76, 5), lighter(colour, 0.16), 3),
                        side=darker(colour, 0.5)),
                  bolts, place(emblem, 50, 46))
@@ -41,7 +42,8 @@ def bolted(colour, emblem):
 
 def cells():
     """(x, y, is odd) for each cell, with a seventh column that shows through the exit."""
-    return [(GRID_LEFT + column * CELL, GRID_TOP + row * CELL, (row + column) % 2) for row in range(6) for column in range(7)]
+    return [(GRID_LEFT + column * CELL, GRID_TOP + row * CELL, (row + column) % 2) for row in range(6)
+            for column in range(7)]
 
 
 def chequer(colour, other):

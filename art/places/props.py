@@ -54,7 +54,8 @@ def butterfly(colour):
 
 def bush(colour=LEAF, bloom=None):
     lobes = ((-38, -22, 26), (0, -36, 36), (38, -22, 26))
-    blooms = (place(flower(bloom), x, y, 0.7) for x, y in ((-38, -26), (-6, -50), (12, -22), (42, -30))) if bloom else ""
+    blooms = (place(flower(bloom), x, y, 0.7)
+              for x, y in ((-38, -26), (-6, -50), (12, -22), (42, -30))) if bloom else ""
     return group(rect(-50, -20, 100, 24, colour, 12), (circle(x, y, r, colour) for x, y, r in lobes),
                  (circle(x - r / 6, y - r / 5, r * 0.66, lighter(colour, 0.17)) for x, y, r in lobes), blooms)
 
@@ -110,4 +111,5 @@ def paw(colour):
 def hot_air_balloon(colour):
     return group(line("M-14 42l6 20M14 42l-6 20", "#a9744a", 2), rect(-10, 60, 20, 15, "#c98d55", 4),
                  shape("M-14 44C-70-4-44-48 0-48S70-4 14 44Z", colour),
-                 shape("M-8 44C-40-4-26-48 0-48S40-4 8 44Z", "#fffaf0"), shape("M-3 44C-14-4-10-48 0-48S14-4 3 44Z", colour))
+                 shape("M-8 44C-40-4-26-48 0-48S40-4 8 44Z", "#fffaf0"),
+                 shape("M-3 44C-14-4-10-48 0-48S14-4 3 44Z", colour))

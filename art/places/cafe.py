@@ -1,0 +1,151 @@
+"""The café: loaves across and cakes down, on a gingham cloth."""
+
+from places.drawing import arch, box, clipped, cord, dashed, disc, group, inked, scatter, spread
+from places.pieces import CELL, FRAME_LINE, GRID_LEFT, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, solid
+from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tulip
+from svg import (BLUE, CREAM, INK, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
+                 shape)
+
+EXIT_COLOUR = "#f0748f"
+
+TEAL = "#6fbfb0"
+COCOA = "#8a5a3e"
+CHINA = "#fffdf7"
+WINDOWS = (arch(-26, 96, 150, 176), arch(596, 96, 150, 176))
+
+
+def _cup(colour):
+    return group(line("M-6-42q-6-7 0-14t0-14M8-42q-6-7 0-14", WHITE, 3.5, opacity=0.8),
+                 line("M17-26q16 2 8 14l-10 4", colour, 5),
+                 shape("M-20-32h40q0 30-20 30t-20-30Z", colour), rect(-26, -4, 52, 5, CHINA, 2.5),
+                 place(paw(CHINA), 0, -17, 0.45))
+
+
+def _teapot(colour):
+    return group(line("M-24-38q-24 0-14 20l14 6M24-18q14-4 18-22", colour, 7), ellipse(0, -24, 30, 24, colour),
+                 rect(-14, -51, 28, 7, darker(colour, 0.15), 3), circle(0, -54, 5, colour),
+                 (circle(x, -24, 4, CHINA) for x in (-15, 0, 15)))
+
+
+def _jar(colour):
+    return group(rect(-16, -42, 32, 42, "#eaf5f5", 8), rect(-13, -30, 26, 27, colour, 6),
+                 rect(-13, -48, 26, 8, WOOD, 3), rect(-8, -22, 16, 11, CREAM, 2))
+
+
+def _gateau():
+    return group(rect(-5, -14, 10, 14, CHINA), rect(-20, -4, 40, 5, CHINA, 2), rect(-44, -19, 88, 6, CHINA, 3),
+                 rect(-35, -55, 70, 36, "#c98d55", 6),
+                 rect(-35, -35, 70, 6, CHINA),
+                 shape("M-36-46q0-12 10-12h52q10 0 10 12" + "q-9 12-18 0" * 4 + "Z", PINK),
+                 (circle(x, -62, 6, RED) for x in (-20, 0, 20)))
+
+
+def _pendant(light, drop):
+    return group(line(f"M0-200V{drop}", COCOA, 3), light.halo(0, drop + 44, 150),
+                 circle(0, drop + 34, 12, light.window("#fff3c4")),
+                 shape(f"M-36 {drop + 34}q2-34 36-34t36 34Z", "#f2a65a"), rect(-39, drop + 30, 78, 7, "#ffc987", 3))
+
+
+def _pot_plant():
+    leaves = (place(leaf(LEAF if i % 2 else "#55a257"), 0, -30, 2, turn) for i, turn in enumerate(spread(-165, -15, 6)))
+    return group(leaves, shape("M-20-32h40L15 0h-30Z", "#d98a66"), rect(-23, -36, 46, 9, "#e9a380", 4))
+
+
+def _shelf(*things):
+    return group((place(thing, x) for thing, x in zip(things, spread(-130, 130, len(things)))),
+                 line("M-130 8v14M130 8v14", COCOA, 6), rect(-170, 0, 340, 10, WOOD, 4))
+
+
+def _table(light):
+    chairs = (line(f"M{side * 124} 0v-104q0-14 {side * 10}-14M{side * 124}-48h{-side * 44}V0", IRON, 6)
+              + rect(side * 100 - 28, -58, 56, 11, PINK, 5)
+              for side in (-1, 1))
+    return group(ground_shadow(300), chairs, line("M0-80v66M-26 0q26-26 52 0", IRON, 7), light.halo(0, -120, 150),
+                 shape("M-72-74q0-20 14-20h116q14 0 14 20" + "q-12 16-24 0" * 6 + "Z", CHINA),
+                 place(_cup(BLUE), -36, -94, 0.75), place(_teapot(YELLOW), 28, -94, 0.8))
+
+
+def scenery(light):
+    wallpaper = group(rect(0, -200, 720, 520, "#fde8cc"),
+                      (rect(x, -200, 30, 520, "#fbdcbb") for x in range(15, 720, 60)))
+    tiles = (shape(f"M{x} {y}l45 30-45 30-45-30Z", "#f0c8a2") for y in range(310, 1480, 60) for x in range(0, 810, 90))
+    return group(
+        clipped(box(-50, -200, 820, 600) + group(WINDOWS), wallpaper),
+        (line(window, CHINA, 9) for window in WINDOWS), line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
+        place(awning(720, TEAL, 16), 0, -198),
+        place(_shelf(_pot_plant(), _jar(RED), _jar(YELLOW), _teapot(PINK), _cup(TEAL)), 360, -34),
+        place(_shelf(_jar("#9b86d8"), _cup(PINK), _teapot(TEAL), _cup(YELLOW), _jar(COCOA)), 360, 132),
+        (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
+        rect(0, 310, 720, 1170, "#f8dfbd"), tiles,
+        rect(0, 272, 720, 74, TEAL), (rect(x, 290, 66, 44, darker(TEAL, 0.1), 6) for x in range(7, 720, 80)),
+        rect(0, 268, 720, 13, WOOD),
+        place(_gateau(), 360, 268, 1.25), place(_cup(BLUE), 250, 268), place(_teapot("#f2a65a"), 474, 268),
+        (place(tulip(colour), x, 254, 0.8, turn)
+         for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
+        rect(658, 240, 28, 29, BLUE, 9), place(_pot_plant(), 50, 268, 0.8),
+        ellipse(360, 1350, 290, 112, TEAL), ellipse(360, 1350, 262, 96, lighter(TEAL, 0.3)),
+        ellipse(360, 1350, 226, 78, TEAL),
+        place(_table(light), 360, 1380, 1.05), place(_pot_plant(), 40, 1300, 1.4), place(_pot_plant(), 684, 1300, 1.4))
+
+
+def board():
+    cloth = group(rect(0, GRID_TOP, 720, GRID_SIDE, "#f4fbf8"),
+                  (rect(GRID_LEFT + i * CELL, GRID_TOP, CELL, GRID_SIDE, TEAL, opacity=0.2)
+                   + rect(0, GRID_TOP + i * CELL, 720, CELL, TEAL, opacity=0.2) for i in (1, 3, 5)),
+                  (dashed(box(x + 12, y + 12, CELL - 24, CELL - 24, 8), "#f4fbf8", 2.5, 6, 8) for x, y, odd in cells()
+                   if odd))
+    return framed("#9a6648", cloth, dashed(FRAME_LINE, CREAM, 6, 0.1, 19))
+
+
+def _loaf(outline, crust, length, cuts, topping):
+    slashes = (place(shape("M0-27Q17 0 0 27-13 0 0-27Z", "#ffeec2") + line("M0-27Q-13 0 0 27", darker(crust, 0.25), 3),
+                     x, 44, turn=30) for x in cuts)
+    return solid(outline, crust, rect(18, 10, length - 36, 48, lighter(crust, 0.16), 24), slashes, topping,
+                 shine(44, 11, length * 0.2), lip=13)
+
+
+def short_across(length):
+    seeds = (place(ellipse(0, 0, 3.6, 1.8, CREAM), x, y, turn=x * 13) for x, y in scatter(16, 20, length - 32, 58, 24))
+    return _loaf(box(0, 0, length, THICK, 40), "#cf8a4c", length, spread(58, length - 58, 3), seeds)
+
+
+def long_across(length):
+    outline = f"M0 52Q0 2 80 2H{length - 80:g}q80 0 80 50 0 46-80 46H80Q0 98 0 52Z"
+    return _loaf(outline, "#f2b55c", length, spread(62, length - 62, 5), "")
+
+
+def _cake(length, icing, sponge, topping):
+    """Seen from above, with its layers showing at the near end."""
+    top = length - 52
+    drips = f"M16 0h68q16 0 16 16V{top:g}" + "q-10 18-20 2-10 14-20-2" * 2 + "q-10 18-20 0V16Q0 0 16 0Z"
+    piping = (circle(x, y, 6, CHINA) for x in (12, 88) for y in spread(16, top - 10, round(top / 13)))
+    return group(solid(box(0, 0, THICK, length, 16), sponge, rect(0, length - 31, THICK, 9, CHINA), lip=9),
+                 inked(drips, icing, 3.5), piping,
+                 line(box(0, 0, THICK, length, 16)), shine(28, 10, 30),
+                 (place(topping(i), 50, y) for i, y in enumerate(spread(42, top - 28, round(top / 58)))))
+
+
+def _strawberry():
+    return group(inked("M0 17C-22 2-17-14 0-12 17-14 22 2 0 17Z", RED, 2.5),
+                 inked("M0-7l-10-5 6-2 4-6 4 6 6 2Z", "#7cc65a", 2),
+                 (circle(x, y, 1.4, CREAM) for x, y in ((-7, -2), (7, -2), (0, 2), (-3, 8), (4, 7))))
+
+
+def short_down(length):
+    return _cake(length, "#f9aec0", "#ffe2a6", lambda i: circle(0, 2, 20, "#fdd5de") + _strawberry())
+
+
+def long_down(length):
+    blueberries = group(place(leaf(), 4, -4, 0.8, -40),
+                        (inked(disc(x, y, 8), "#6670c4", 2.5) + circle(x - 2, y - 3, 1.8, WHITE)
+                         for x, y in ((-8, -3), (8, 1), (-2, 10))))
+    swirl = inked("M-17 8q-4-10 6-13-1-9 11-12 0 6 8 8 5 3 3 6 10 3 6 11-17 12-34 0Z", CHINA,
+                  2.5) + line("M-10-4q9 6 20 2", "#dccbe8", 2.5)
+    return _cake(length, "#c3aeee", "#a9704c", lambda i: swirl if i % 2 else blueberries)
+
+
+def fixed():
+    coffee = group(inked(disc(0, 0, 31), "#dfe9ee"), cord("M20 2h12", CHINA, 7), inked(disc(0, -1, 23), CHINA),
+                   circle(0, -1, 17, "#b07546"),
+                   place(paw(CREAM), 0, 0, 0.72), ellipse(0, 26, 12, 1.5, INK, opacity=0.12))
+    return bolted("#6f625f", coffee)

@@ -1,0 +1,151 @@
+"""The ruin: fallen sandstone across and standing marble down, on a hill of olives and cypresses."""
+
+from places.drawing import box, dashed, disc, gradient, group, inked, scatter, spread
+from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, slab, solid
+from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tuft
+from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
+
+EXIT_COLOUR = WHITE
+
+MARBLE = "#fbf3e2"
+SHADED_MARBLE = "#dbc7a4"
+IVY = "#67b365"
+
+
+def _ivy(length):
+    """Trails down from (0, 0)."""
+    steps = round(length / 36)
+    leaves = (place(leaf(lighter(IVY, 0.2) if i % 2 else IVY), 3 if i % 2 else -3, i * 12, 0.75, 25 if i % 2 else 150)
+              for i in range(steps * 3 + 1))
+    return group(line("M0 0" + "q8 9 0 18t0 18" * steps, darker(IVY), 3), leaves)
+
+
+def _pillar(height, broken=False):
+    head = (shape(f"M-19 {1 - height}v-8l10-12 9 10 9-5 10 12v3Z", MARBLE) if broken else
+            group(rect(-29, -height - 14, 58, 14, MARBLE, 4),
+                  (circle(x, -height, 9, MARBLE) + circle(x, -height, 4, SHADED_MARBLE) for x in (-23, 23))))
+    return group(rect(-19, -height, 38, height, MARBLE), rect(14, -height, 5, height, SHADED_MARBLE),
+                 (line(f"M{x} {10 - height}V-18", SHADED_MARBLE) for x in (-10, 0, 10)),
+                 head, rect(-25, -16, 50, 9, MARBLE, 4), rect(-29, -8, 58, 9, SHADED_MARBLE, 2))
+
+
+def _temple(light):
+    return group(rect(-116, -116, 232, 100, light.window("#c9b99c")),
+                 (place(_pillar(120), x, -18, 0.72) for x in spread(-110, 110, 6)),
+                 rect(-136, -132, 272, 19, MARBLE, 3), dashed("M-124-122h250", SHADED_MARBLE, 8, 10, 10, cap="butt"),
+                 shape("M-144-132L0-186l66 25 4 13 22-2 12 18Z", MARBLE),
+                 shape("M-100-139L0-176l54 20 4 17Z", SHADED_MARBLE),
+                 circle(0, -154, 10, MARBLE), rect(-142, -19, 284, 10, MARBLE, 2),
+                 rect(-156, -9, 312, 11, SHADED_MARBLE, 2))
+
+
+def _cypress():
+    return group(rect(-4, -16, 8, 18, "#a9744a"), shape("M0-150C26-100 34-12 0-12S-26-100 0-150Z", "#4f9c6e"),
+                 shape("M0-150C6-100 6-30-8-18-30-34-22-104 0-150Z", "#66b07e"))
+
+
+def _amphora():
+    return group(ground_shadow(70), line("M-10-68q-26-4-16 22M10-68q26-4 16 22", "#c8703f", 5),
+                 shape("M-15-78h30l-6 16C44-50 26-14 11-6l4 7h-30l4-7C-26-14-44-50-9-62Z", "#e08a52"),
+                 rect(-26, -47, 52, 15, "#7a4a35", 3), line("M-21-36l7-7 7 7 7-7 7 7 7-7 7 7", "#ffd9a0", 2.5))
+
+
+def _brazier(light):
+    flame = light.halo(0, -66, 80) + shape("M0-96c22 22 20 42 0 42s-20-18-9-28q4 6 9-14Z",
+                                           light.window(YELLOW)) if light.lamps_on else ""
+    return group(flame, line("M-14 0l9-42M14 0L5-42", "#8a6a4a", 5), shape("M-24-58h48q-3 20-24 20t-24-20Z", "#b5864f"))
+
+
+def _mosaic():
+    rings = ((170, "#d9825a"), (146, "#fbf3e2"), (122, "#6fb2c9"), (98, "#fbf3e2"))
+    rays = (place(shape("M-13-44L0-80l13 36Z", "#e9a94c"), turn=turn) for turn in range(0, 360, 30))
+    face = group(circle(0, 0, 186, SHADED_MARBLE),
+                 (dashed(disc(0, 0, r), colour, 19, 20, 5, cap="butt") for r, colour in rings),
+                 rays, circle(0, 0, 40, "#f5c45e"))
+    return f'<g transform="scale(1 0.5)">{face}</g>'
+
+
+def scenery(light):
+    return group(
+        shape("M0 150l90-70 80 60 60-30 110 80 130-70 70 30 90-84 90 70v200H0Z", "#a3b9e2"),
+        shape("M90 80l30 23-20-3-12 12-10-11-16 1ZM630 66l34 26-22-4-12 14-12-12-16 2Z", "#eef4fc"),
+        shape("M0 230q180-40 360-24t360 4v140H0Z", "#b7d79a"), place(bird(), 250, 20), place(bird(), 300, -6, 0.7),
+        (place(_cypress(), x, y, size)
+         for x, y, size in ((150, 262, 0.9), (184, 256, 0.6), (566, 260, 1), (532, 254, 0.65))),
+        gradient(0, 270, 720, 1210, "#cbdc92", "#c5d88a", "#b3cf7e"), place(_temple(light), 360, 282),
+        place(_pillar(180), 14, 318), place(_pillar(180), 92, 318),
+        shape("M0 100h104l8 10-6 6 16 10H0Z", MARBLE), dashed("M4 113h96", SHADED_MARBLE, 9, 10, 10, cap="butt"),
+        place(_ivy(110), 46, 100),
+        place(_pillar(170), 690, 318), place(_pillar(84, broken=True), 630, 322), place(_ivy(110), 700, 140),
+        (place(_brazier(light), x, 334, 0.85) for x in (190, 530)), place(bush("#86b870", PURPLE), 54, 334, 0.6),
+        place(_amphora(), 584, 336, 0.7),
+        (place(flower(RED, INK) if i % 3 == 0 else tuft("#98b866"), x, y)
+         for i, (x, y) in enumerate(scatter(0, 340, 720, 70, 100) + scatter(0, 1050, 720, 430, 88, seed=5))),
+        place(_mosaic(), 370, 1304), place(_pillar(60, broken=True), 60, 1290, 1.2), place(_amphora(), 130, 1306, 0.9),
+        place(_pillar(110, broken=True), 600, 1420, 1.1, 82), place(bush("#86b870", PURPLE), 690, 1276),
+        place(bush("#86b870", WHITE), 60, 1484, 1.3), place(butterfly(PURPLE), 590, 1226, turn=20),
+        place(_brazier(light), 220, 1470))
+
+
+def board():
+    def flagstone(index, x, y, odd):
+        crack = line("M14 0l10 16-8 10 12 12", "#a5b596", 3) if index % 5 == 1 else ""
+        moss = place(tuft("#86b06c"), 88, 104, 0.8) if index % 4 == 2 else ""
+        return place(rect(0, 0, CELL - 6, CELL - 6, "#bcc9ac" if odd else "#c7d2b7", 16) + crack + moss, x + 3, y + 3)
+
+    floor = group(rect(0, GRID_TOP, 720, GRID_SIDE, "#a9bd92"), (flagstone(i, *cell) for i, cell in enumerate(cells())))
+    creepers = (place(_ivy(length), x, y, 0.7, turn)
+                for length, x, y, turn in ((180, 60, 331, -90), (110, 560, 331, -90), (180, 13, 760, 0),
+                                           (220, 440, 1026, -90)))
+    return framed("#e6dac2", floor, dashed(FRAME_LINE, "#ab9b80", 30, 3, 55, cap="butt") + group(creepers))
+
+
+def short_across(length):
+    stone = "#f2bd8a"
+    meander = "M22 62" + "V30h26v22h-13v-10m-13 20h36" * 4 + "V30h24v32"
+    return slab(length, THICK, stone, line(meander, darker(stone, 0.3), 4.5),
+                line(f"M0 20h{length:g}M0 73h{length:g}", darker(stone, 0.14), 3),
+                line(f"M{length - 40:g} 0l6 9-5 9", darker(stone, 0.45), 3), radius=12)
+
+
+def long_across(length):
+    stone = "#f5d68f"
+    shaft = f"M20 7H{length - 16:g}l12 18-10 16 14 20-12 14 4 18H20Z"
+    return group(solid(shaft, stone, (line(f"M48 {y}H{length - 30:g}", darker(stone, 0.17), 6) for y in (32, 50, 68)),
+                       line("M140 7l-5 24 7 22-4 36M232 7l5 30-6 18 4 34", darker(stone, 0.5), 3), shine(52, 17, 70)),
+                 solid(box(18, 3, 18, 94, 9), stone), solid(box(0, 0, 22, THICK, 6), lighter(stone, 0.2)),
+                 place(_ivy(70), 176, 12, turn=-72))
+
+
+def _column(length, stone, head):
+    return group(solid(box(12, 20, 76, length - 40, 0), stone, rect(72, 0, 16, length, darker(stone, 0.08)),
+                       (line(f"M{x} 54V{length - 46:g}", darker(stone, 0.16), 6) for x in (30, 50, 70))),
+                 inked(box(6, length - 36, 88, 16, 8), stone, 4),
+                 solid(box(0, length - 24, THICK, 24, 6), stone, lip=9), head)
+
+
+def short_down(length):
+    stone = "#d9cff2"
+    head = group(inked("M8 18h84q-2 22-18 24H26Q10 40 8 18Z", stone, 4),
+                 solid(box(0, 0, THICK, 24, 6), stone, shine(12, 8, 32), lip=6))
+    return group(_column(length, stone, head), place(_ivy(70), 76, 104), place(flower(), 70, 128, 0.8))
+
+
+def long_down(length):
+    stone = "#e4f1fa"
+    scrolls = (circle(x, 29, 17, stone, outline=True)
+               + line(f"M{x} 29a3 3 0 0 1 6 0 7 7 0 0 1-14 0 9 9 0 0 1 9-9", darker(stone, 0.45), 3)
+               for x in (17, 83))
+    head = group(inked(box(16, 12, 68, 26, 0), stone, 4), (circle(x, 27, 3.5, darker(stone, 0.25)) for x in (43, 57)),
+                 scrolls,
+                 inked(box(4, 0, 92, 14, 5), stone, 4))
+    return group(_column(length, stone, head), place(_ivy(150), 24, 70, turn=-14),
+                 place(flower("#fbd0da"), 42, 128, 0.8),
+                 place(flower("#fbd0da"), 58, 196, 0.8))
+
+
+def fixed():
+    stone = "#cfd2c8"
+    idol = solid("M-27-8l-2-22 18 9q11-3 22 0l18-9-2 22q10 36-27 36T-27-8Z", stone,
+                 ellipse(-20, -22, 16, 12, "#8fc077"), lip=6)
+    return bolted("#77806f", idol + line("M-18 0q5 6 10 0M8 0q5 6 10 0M-7 11q4 5 7-2 3 7 7 2", INK, 3))

@@ -1,0 +1,153 @@
+"""The street: buses and vans across, cars and lorries down, between painted town houses."""
+
+from places.drawing import arch, box, dashed, disc, group, inked, scatter, spread
+from places.pieces import CELL, EXIT_TOP, FRAME_LINE, GRID_SIDE, GRID_TOP, bolted, chequer, framed, shine, solid
+from places.props import BLOSSOM, IRON, awning, bird, bunting, bush, flower, ground_shadow, leaf, paw, street_lamp, tree
+from svg import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line,
+                 place, rect, shape)
+
+EXIT_COLOUR = YELLOW
+
+GLASS = "#c9ecfa"
+TYRE = "#5b5560"
+
+
+def _window(light, wall):
+    return group(light.halo(0, 18, 40), shape(arch(-16, -3, 32, 43), "#fffaf0"),
+                 shape(arch(-12, 1, 24, 36), light.window("#9fd3ee")),
+                 line("M0 2v34M-11 19h22", "#fffaf0", 2.5), rect(-19, 37, 38, 7, darker(wall, 0.3), 3),
+                 (circle(x, 35, 4.5, colour) for x, colour in ((-12, GREEN), (-4, RED), (4, GREEN), (12, PINK))))
+
+
+def _house(light, wall, roof, storeys, gabled):
+    """120 wide, with a shop on the ground floor."""
+    top = -84 - storeys * 58
+    cover = (f"M-66 {top + 4}L0 {top - 50}l66 54Z" if gabled else f"M-65 {top + 4}l16-40h98l16 40Z")
+    return group(rect(24, top - 54, 17, 44, darker(wall), 3), rect(-60, top, 120, -top, wall),
+                 rect(50, top, 10, -top, darker(wall, 0.08)),
+                 shape(cover, roof), line(f"M-63 {top + 3}h126", darker(roof, 0.15), 7),
+                 circle(0, top - 17, 9, light.window(CREAM)),
+                 (place(_window(light, wall), x, top + 16 + storey * 58) for storey in range(storeys)
+                  for x in (-28, 26)),
+                 rect(-48, -60, 56, 48, light.window(GLASS), 4), rect(18, -60, 30, 60, darker(roof, 0.1), 4),
+                 circle(24, -24, 2.5, YELLOW),
+                 place(awning(110, roof, 7), -55, -76))
+
+
+def _bicycle():
+    return group(ground_shadow(140), (line(disc(x, -26, 24), IRON, 5) for x in (-40, 40)),
+                 line("M-40-26h34l32-36h-46Zl20-36M-6-26l-17-46M40-26L22-76h-12", RED, 5), line("M-32-74h18", IRON, 7),
+                 place(flower(BLOSSOM), 38, -80, 0.8), place(flower(), 52, -78, 0.8),
+                 rect(29, -74, 30, 19, "#dfa266", 5))
+
+
+def _planter():
+    return group(ground_shadow(130), place(bush(bloom=BLOSSOM), 0, -30, 0.85), rect(-52, -32, 104, 32, "#d98a66", 6),
+                 rect(-57, -36, 114, 10, "#e9a380", 5))
+
+
+def _paving(top, height):
+    stones = (rect(x - row % 2 * 40 + 3, y + 3, 74, 34, "#f0e1cb" if (x // 80 + row * 2) % 3 else "#e9d3ba", 8)
+              for row, y in enumerate(range(top, top + height, 40)) for x in range(0, 800, 80))
+    return group(rect(0, top, 720, height, "#dfcbb1"), stones)
+
+
+def scenery(light):
+    towers = ((-10, 10, 90), (95, -30, 70), (190, 50, 80), (470, 40, 70), (560, -50, 80), (655, 0, 80))
+    houses = ((180, "#ffe09a", "#e58a5a", 1, False), (300, "#bfe3c8", "#5aa88c", 1, True),
+              (420, "#fbd3b0", RED, 1, False),
+              (540, "#d8cdf2", "#8672c4", 1, True), (60, "#f8b9b4", "#cf5f62", 2, True),
+              (660, "#aad8f2", "#4f8fc4", 2, False))
+    return group(
+        (rect(x, y + 60, width, 300, "#b4d9ee", 8)
+         + group(rect(x + 14 + i % 2 * (width - 42), y + 76 + i // 2 * 28, 14, 14, light.window("#dcf0fa") if i % 3
+                      else "#dcf0fa", 3)
+                 for i in range(8)) for x, y, width in towers),
+        _paving(306, 920), (place(_house(light, *style), x, 308) for x, *style in houses),
+        place(bunting(484, 22), 118, 108), place(bird(), 300, -110), place(bird(), 346, -132, 0.7),
+        (place(street_lamp(light), x, 330, 0.8) for x in (120, 600)),
+        rect(0, 1216, 720, 170, "#9aa0b4"), rect(0, 1210, 720, 14, "#f7f1e6"), rect(0, 1224, 720, 8, "#868ca2"),
+        dashed("M20 1304h230M500 1304h230", "#fff3c4", 7, 46, 36),
+        (rect(280, y, 170, 17, "#f7f1e6", 4) for y in spread(1242, 1356, 5)),
+        _paving(1396, 120), rect(0, 1384, 720, 14, "#f7f1e6"),
+        (place(paw("#7f859b"), x, 1262 - i % 2 * 14, 0.6, 90) for i, x in enumerate(spread(40, 220, 6))),
+        (place(leaf("#f0b055"), x, y, 0.8, x * 7) for x, y in scatter(0, 1060, 720, 140, 130)),
+        place(_bicycle(), 200, 1464), place(_planter(), 480, 1462), place(tree(), 690, 1490, 0.9),
+        place(street_lamp(light), 50, 1470))
+
+
+def board():
+    middle = EXIT_TOP + CELL / 2
+    road = group(chequer("#c3c7d6", "#b8bdce"), dashed(f"M50 {middle:g}H570", "#eef0f6", 6, 56, CELL - 56),
+                 (dashed(f"M{x:g} {GRID_TOP + CELL:g}v{GRID_SIDE - 1.5 * CELL:g}", "#eef0f6", 6, 0.1, CELL - 0.1)
+                  for x in spread(22 + CELL, 22 + 5 * CELL, 5)))
+    return framed("#f7f1e6", road, dashed(FRAME_LINE, "#ef8f80", 26, 38, 38, cap="butt"))
+
+
+def _pane(path, x, y):
+    """A window with a glint that starts at (x, y)."""
+    return inked(path, GLASS) + line(f"M{x:g} {y:g}l8-10", WHITE, 3.5)
+
+
+def _wheels(*places):
+    return group(circle(x, 82, 18, TYRE, outline=True) + circle(x, 82, 8, CREAM) + circle(x, 82, 3, TYRE)
+                 for x in places)
+
+
+def _lamps(length):
+    return inked(box(length - 13, 56, 12, 13, 5), "#fff3a8") + inked(box(1, 56, 9, 13, 4), ORANGE)
+
+
+def short_across(length):
+    body = f"M20 0H{length - 62:g}q14 0 22 12l18 28q22 4 22 24v14q0 12-12 12H12Q0 90 0 78V20Q0 0 20 0Z"
+    fish = inked("M-22 0q18-22 38-3l12-9v24l-12-9q-20 19-38-3Z", CREAM) + circle(-10, -2, 2.4, INK)
+    return group(solid(body, YELLOW, rect(0, 58, length, 9, ORANGE), shine(20, 10, 70)), place(fish, 62, 36),
+                 line(f"M{length - 92:g} 12v62", darker(YELLOW, 0.3), 3),
+                 _pane(f"M{length - 82:g} 13h18q6 0 10 6l15 24h-43Z", length - 72, 34), _lamps(length),
+                 _wheels(46, length - 52))
+
+
+def long_across(length):
+    panes = (_pane(box(x, 17, 42, 30, 8), x + 10, 37) for x in spread(16, length - 154, 4))
+    return group(solid(box(0, 0, length, 90, 20), "#f0746a", rect(0, 0, length, 53, CREAM),
+                       rect(0, 59, length, 5, YELLOW)),
+                 panes, inked(box(length - 101, 17, 36, 62, 6), GLASS), line(f"M{length - 83:g} 17v62", INK, 3),
+                 _pane(f"M{length - 54:g} 17h30q12 0 13 14v16h-43Z", length - 42, 37), _lamps(length),
+                 _wheels(62, length - 138))
+
+
+def _vehicle_down(length, colour, roof):
+    """Seen from above and in front, driving down the screen."""
+    nose = length - 2
+    tyres = (rect(x, y, 16, 36, TYRE, 6, outline=True) for x in (-1, 85) for y in (26, nose - 62))
+    return group(tyres, solid(box(6, 0, 88, length, 26), colour, lip=20),
+                 _pane(f"M20 {nose - 80:g}h60l4 26q-34 12-68 0Z", 30, nose - 60), roof,
+                 line(f"M36 {nose - 40:g}v12M64 {nose - 40:g}v12", darker(colour, 0.2), 3),
+                 (inked(disc(x, nose - 17, 8), "#fff3a8") for x in (25, 75)),
+                 line(f"M42 {nose - 10:g}q8 5 16 0", INK, 3))
+
+
+def short_down(length):
+    roof = group(_pane("M22 44l-3-18q31-12 62 0l-3 18Z", 30, 38),
+                 inked(box(20, 44, 60, length - 126, 8), lighter(BLUE, 0.4)),
+                 place(paw(WHITE), 50, 88, 1.1), shine(34, 10, 28))
+    return _vehicle_down(length, BLUE, roof)
+
+
+def long_down(length):
+    paint, bed = "#5cc2a0", length - 112
+    crates = (inked(box(16, y, 68, 52, 6), "#f0c88c")
+              + group(inked(disc(x, y + dy, 9), fruit, 2.5) for dy in (17, 35) for x in (31, 50, 69))
+              for y, fruit in zip(spread(12, bed - 72, 3), (ORANGE, GREEN, RED)))
+    roof = group(inked(box(18, bed - 10, 64, 40, 8), lighter(paint)),
+                 solid(box(3, 0, 94, bed, 12), lighter(paint, 0.25)), crates)
+    return _vehicle_down(length, paint, roof)
+
+
+def fixed():
+    hydrant = group(inked(box(-25, -8, 50, 14, 4), darker(RED, 0.12)), inked(box(-5, -35, 10, 10, 3), RED),
+                    inked(arch(-16, -29, 32, 54), RED),
+                    inked(box(-20, -17, 40, 7, 3), lighter(RED, 0.25)),
+                    inked(box(-22, 22, 44, 9, 4), darker(RED, 0.12)),
+                    inked(disc(0, 4, 7), CREAM), ellipse(-6, -23, 3, 2, WHITE, opacity=0.7))
+    return bolted("#6c7280", hydrant)
