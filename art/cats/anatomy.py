@@ -69,15 +69,15 @@ EARS = {
     "lynx": ("M-18 2Q-9 -15 3 -22Q9 -26 12 -33Q14 -27 13 -21Q18 -6 14 14Z", "M-9 0Q-2 -11 7 -17Q11 -6 8 7Z"),
     "small": ("M-17 2Q-9 -13 4 -19Q11 -22 13 -15Q17 -2 14 14Z", "M-8 1Q-2 -9 6 -13Q10 -4 8 7Z"),
     "wide": ("M-18 -1Q-2 -19 16 -22Q22 -23 22 -17Q22 2 14 18Z", "M-7 0Q3 -12 15 -15Q15 -2 9 10Z"),
-    "folded": ("M-19 -2Q-6 -17 7 -16Q18 -12 25 3Q26 8 20 8L8 14Z", ""),
+    "folded": ("M-19 -2Q-8 -16 5 -17Q14 -15 19 -3Q20 1 16 2L13 16Z", ""),
 }
 
 # The spine as cubic curves from the rump, the radius at the root, middle and tip, and how many discs make it up.
 TAILS = {
     "hook": (((0, 0), (-24, -2), (-24, -22), (-18, -36), (-14, -46), (-14, -56), (-23, -58)), (6.5, 6.5, 7), 60),
     "upright": (((0, 0), (-26, -4), (-28, -36), (-10, -56)), (6.5, 7, 7.5), 50),
-    "whip": (((0, 0), (-26, 0), (-28, -22), (-19, -36), (-10, -50), (-16, -62), (-26, -62)), (5, 4, 3), 90),
-    "curl": (((0, 0), (-26, -4), (-32, -50), (-14, -60), (4, -68), (14, -46), (-3, -42)), (6, 5.5, 5), 70),
+    "whip": (((0, 0), (-26, 0), (-28, -22), (-19, -36), (-10, -50), (-16, -62), (-26, -62)), (5, 4, 3), 160),
+    "curl": (((0, 0), (-26, -4), (-32, -50), (-14, -60), (4, -68), (14, -46), (-3, -42)), (6, 5.5, 5), 160),
     "plume": (((0, 0), (-22, -8), (-24, -36), (-8, -56)), (7, 13.5, 11), 8),
     "brush": (((0, 0), (-22, -6), (-16, -40), (-20, -66)), (6, 13.5, 2.5), 70),
     "bob": (((0, -10), (-10, -12), (-20, -22), (-8, -26)), (10, 10.5, 10), 4),
@@ -98,7 +98,8 @@ def head(cat):
 def _ear(cat, colour):
     outline, hollow = EARS[cat.ears]
     if not hollow:
-        return solid(outline, colour, shape("M-2 0L4 -7Q9 4 20 9L8 20Z", INNER_EAR) + line("M3 -9Q7 4 21 9", INK, 2.4))
+        return solid(outline, colour, shape("M-7 2L0 -8Q6 0 17 2L10 20Z", INNER_EAR)
+                     + line("M-1 -9Q6 1 18 2", INK, 2.4))
     wisps = line("M-3 2l5-7M2 5l4-6", PALE_LINE, 2) if cat.fur in ("fluffy", "tufted") else ""
     return solid(outline, colour, shape(hollow, INNER_EAR) + line(hollow, INNER_EAR, 1.5) + wisps)
 
@@ -167,7 +168,7 @@ def portrait(cat, ear_joint):
     if cat.fur in BODIES:
         torso += "".join(oval(side * x, y, 9) for side in (-1, 1) for x, y in ((28, 42), (36, 54), (37, 67)))
     pattern = pair(place(_flank(cat), 2, 78, .72, 84))
-    pattern += shape(_BIB, cat.bib or cat.coat) + ellipse(0, 22, 44, 21, INK, opacity=.12)
+    pattern += (shape(_BIB, cat.bib) if cat.bib else "") + ellipse(0, 22, 44, 21, INK, opacity=.12)
     legs = pair(line("M22 56q1 8 0 16", INK, 2.2) + place(_paw(cat, 9), 33, 73)) + line("M0 60v12", INK, 2.2)
     x, y = ear_joint
     return (place(tail(cat), -43, 70, .94, -19) + solid(torso, cat.coat, pattern) + legs

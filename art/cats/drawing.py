@@ -73,7 +73,7 @@ def slab(x, y, width, height, radius):
 
 
 def symmetric(start, *segments):
-    """A closed outline from its right half, which starts and ends at x = 0. A segment is x y, or a cubic's six numbers."""
+    """A closed outline from its right half, which starts and ends at x = 0. A segment is a point or a cubic curve."""
     points = [(0, start)]
     for segment in segments:
         step = list(zip(segment[::2], segment[1::2]))

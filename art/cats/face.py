@@ -30,7 +30,8 @@ def _eye(kind, iris, turn):
     ball += ellipse(-.4, -.2, pupil, max(6.6, pupil + .8), PUPIL)
     low = 3.2 if kind in ("sleepy", "cross") else 0
     glint = sparkle(-2.6, -3, 5.6) if kind == "starry" else circle(-2.8, -3.2 + low * 1.3, 2.9 - low / 4, WHITE)
-    return turn(solid(opening, iris, ball, 1.9) + (line(lid, INK, 2.4) if lid else "")) + glint + circle(3, 3.4, 1.3, WHITE)
+    return (turn(solid(opening, iris, ball, 1.9) + (line(lid, INK, 2.4) if lid else "")) + glint
+            + circle(3, 3.4, 1.3, WHITE))
 
 
 def _shut_eye(colour):

@@ -5,10 +5,11 @@ from typing import Callable, NamedTuple
 from cats import anatomy, face
 from cats.breeds import CATS, DAILY_CATS
 from cats.drawing import PPU, Box, instance, world
-from svg import document, place, rect
+from svg import document, place, shape
 
 BLOCK_WIDTH, BLOCK_HEIGHT = 232, 116
 THUMBNAIL_WIDTH, THUMBNAIL_HEIGHT = 180, 150
+SHADOW = "M14 86C14 56 218 56 218 86C218 112 176 116 116 116S14 112 14 86Z"
 
 
 class Part(NamedTuple):
@@ -48,7 +49,7 @@ def make(out):
         out.text(f"Cat/Joints/{name}.xml", joint_template(name, part))
 
     # As large as the block, because the game takes the middle of this picture for the middle of the cat.
-    out.picture("Cat/shadow", document(BLOCK_WIDTH, BLOCK_HEIGHT, rect(12, 88, 208, 28, "#000000", 14, opacity=.16)))
+    out.picture("Cat/shadow", document(BLOCK_WIDTH, BLOCK_HEIGHT, shape(SHADOW, "#000000", opacity=.16)))
 
     for number, cat in CATS.items():
         name = f"Cat_{number:03}"

@@ -3,7 +3,7 @@
 from cats.cushions import CUSHIONS, DAILY_CUSHIONS
 from cats.drawing import Box, instance
 
-BOX = Box(-118, -28, 236, 56)
+BOX = Box(-118, -38, 236, 76)
 PICKER_WIDTH, PICKER_HEIGHT = 220, 100
 
 

@@ -2,14 +2,14 @@
 
 from typing import NamedTuple
 
-from cats.drawing import crescent, dots, flower, heart, oval, pair, sparkle, star, symmetric
+from cats.drawing import crescent, dots, flower, heart, pair, sparkle, star, symmetric
 from svg import circle, ellipse, line, mix, place, shape
 
 SNOW = "#fffdf7"
 
 
 class Marking(NamedTuple):
-    """`head` is drawn around the middle of the face; `body` from the floor under the belly, with the back at y = -66."""
+    """`head` is drawn around the middle of the face, `body` from the floor under the belly (the back is at -66)."""
 
     head: str = ""
     body: str = ""
@@ -18,7 +18,8 @@ class Marking(NamedTuple):
 def _stripe(x, y, length, width, colour, turn=0):
     """A brush stroke that hangs from a point and tapers."""
     half = width / 2
-    path = f"M{-half} 0Q{-half - 1} {length * .7:g} -1.4 {length}Q0 {length + 1.6} 1.4 {length}Q{half - 1} {length * .6:g} {half} 0Z"
+    path = f"M{-half} 0Q{-half - 1} {length * .7:g} -1.4 {length}Q0 {length + 1.6} 1.4 {length}"
+    path += f"Q{half - 1} {length * .6:g} {half} 0Z"
     return place(shape(path, colour), x, y, turn=turn)
 
 
@@ -52,7 +53,7 @@ def rosettes(colour, middle):
 
 
 def muzzle(colour=SNOW):
-    return Marking(shape(oval(-9, 20, 14, 11) + oval(9, 20, 14, 11) + oval(0, 29, 17, 11), colour))
+    return Marking(shape(symmetric(7, (6, 7, 8, 11, 13, 12), (27, 15, 28, 34, 14, 42), (0, 42)), colour))
 
 
 def blaze(colour=SNOW):
@@ -69,7 +70,8 @@ def hood(colour):
 def points(colour, coat):
     """A dark mask that fades into the coat."""
     mask = ellipse(0, 11, 37, 27, mix(coat, colour, .3)) + ellipse(0, 12, 30, 22, mix(coat, colour, .55))
-    return Marking(mask + ellipse(0, 16, 19, 15, mix(coat, colour, .72)), ellipse(-40, -72, 62, 28, mix(coat, colour, .25)))
+    return Marking(mask + ellipse(0, 16, 19, 15, mix(coat, colour, .72)),
+                   ellipse(-40, -72, 62, 28, mix(coat, colour, .25)))
 
 
 def left_patch(colour):
