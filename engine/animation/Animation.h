@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweener.h"
 
+#include <array>
 #include <string>
 
 namespace Engine {
@@ -33,11 +34,8 @@ public:
     private:
         friend class Animation;
 
-        std::shared_ptr<const Clip> clip;
-        std::vector<std::size_t> channelOfTrack;
-        float weight = 0;
-        float fadeRate = 0;
-        bool playing = false;
+        const Clip* clip = nullptr;
+        std::vector<std::size_t> targetOfTrack;
     };
 
     const std::string& DefaultClip() const { return defaultClip; }
@@ -48,19 +46,28 @@ public:
     // Stops the other clips. One that is already playing goes on; a clip that stops is rewound.
     void Play(std::string_view name);
     void Play() { Play(defaultClip); }
+    // The same, easing out of the present pose.
     void CrossFade(std::string_view name, float seconds);
     // Leaves the objects as they are.
     void Stop();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return current != nullptr; }
 
     void DeclareFields(Fields& fields) override;
 
 private:
-    // One property of one object that some clip moves.
-    struct Channel {
-        Handle<SceneObject> target;
-        int property = 0;
-        float rest = 0;
+    // How far each property is from its resting value.
+    using Offsets = std::array<float, 7>;
+
+    // An object that some clip moves, and its resting pose.
+    struct Target {
+        Handle<SceneObject> object;
+        Vec3 position;
+        Vec3 angles;
+        Vec3 scale;
+        float opacity;
+        unsigned movedProperties = 0;
+        Offsets shown{};
+        Offsets fadingFrom{};
     };
 
     void OnCreated() override;
@@ -68,14 +75,18 @@ private:
     void OnAnimate() override;
     void OnDeactivated() override;
 
-    void Bind();
+    std::size_t TargetIndex(std::string_view path);
     void Pose();
+    static void Apply(const Target& target);
 
     std::string clipFile;
     std::string defaultClip;
     bool autoPlay = false;
     std::vector<State> states;
-    std::vector<Channel> channels;
+    std::vector<Target> targets;
+    State* current = nullptr;
+    float fadeSeconds = 0;
+    float fadeTime = 0;
 };
 
 } // namespace Engine

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
-#include "engine/core/Color.h"
+#include "engine/animation/WrapMode.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-enum class WrapMode { once, loop, pingPong };
-
-// Moves one property of its object between two values, as scene data describes. It runs while it is enabled, and
-// disables itself when it arrives.
-// Fields: duration, delay, ease, wrap, autoPlay (default true: it runs as soon as its object is active), from, to.
+// Moves one property of its object between two values, as scene data describes. Disabling it holds it where it is,
+// and playing it enables it.
+// Fields: duration, delay, ease, wrap, from, to; autoPlay (default true: it starts afresh whenever it becomes live).
 class Tweener : public Component {
 public:
     float duration = 1;
@@ -27,6 +25,7 @@ public:
     void Restart();
     // Jumps to the end that it is heading for, if it is running, and reports it.
     void Finish();
+    bool IsPlaying() const { return playing && IsEnabled(); }
 
     void DeclareFields(Fields& fields) override;
 
@@ -35,16 +34,17 @@ protected:
     virtual void Apply(float amount) = 0;
 
 private:
-    void OnCreated() override;
     void OnActivated() override;
     void OnAnimate() override;
 
     void Play(bool forward);
     void Sample();
+    void Arrive();
 
     Ease ease = Ease::inOutSine;
     WrapMode wrap = WrapMode::once;
     bool autoPlay = true;
+    bool playing = false;
     bool goingForward = true;
     float time = 0;
     float waited = 0;

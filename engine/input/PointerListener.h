@@ -17,6 +17,7 @@ public:
     virtual void OnPointerEnter() {}
     virtual void OnPointerLeave() {}
     virtual void OnPointerDown(const PointerEvent&) {}
+    // Also as soon as a DragListener takes the pointer.
     virtual void OnPointerUp(const PointerEvent&) {}
     // After OnPointerUp, when it lifted over the collider that it pressed and no DragListener took it.
     virtual void OnPointerClick() {}
@@ -32,6 +33,7 @@ public:
     // The press itself, before it is known to be a drag.
     virtual void OnGrab() {}
     virtual void OnDrag(const PointerEvent&) {}
+    // The release, whether or not the press became a drag.
     virtual void OnDragEnd() {}
     virtual void OnWheel(float /*notches*/) {}
 

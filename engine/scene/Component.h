@@ -38,7 +38,7 @@ public:
     virtual void DeclareFields(Fields&) {}
 
 protected:
-    // Once, active or not, when the fields of the whole new tree are bound. Parents come before their children.
+    // Once, active or not, when the fields of the whole new tree are bound. Children come before their parents.
     virtual void OnCreated() {}
     virtual void OnActivated() {}
     // Once, before the first update.

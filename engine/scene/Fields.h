@@ -19,6 +19,8 @@ void ParseValue(std::string_view text, std::string& value);
 void ParseValue(std::string_view text, Vec2& value);
 void ParseValue(std::string_view text, Vec3& value);
 void ParseValue(std::string_view text, Color& value);
+// For an enumeration: where `text` stands among `names`.
+int IndexOfName(std::string_view text, const std::vector<std::string_view>& names);
 
 // What a field needs from the loader, or from a copy in progress, to refer to other objects.
 struct Links {
@@ -142,8 +144,6 @@ private:
         std::vector<std::string_view> names;
         E first;
     };
-
-    static int IndexOfName(std::string_view text, const std::vector<std::string_view>& names);
 
     std::vector<std::unique_ptr<Field>> list;
 };

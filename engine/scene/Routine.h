@@ -9,13 +9,15 @@ namespace Engine {
 
 // What a routine can co_await. Seconds follow the time scale and RealSeconds do not; both last at least one frame.
 struct Wait {
-    enum class Kind { NextFrame, EndOfFrame, Seconds, RealSeconds };
+    enum class Kind { NextFrame, AnimationTurn, EndOfFrame, Seconds, RealSeconds };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0;
 };
 
 inline constexpr Wait NextFrame{Wait::Kind::NextFrame};
+// After the tweeners and clips have moved, in this frame if that is still to come.
+inline constexpr Wait AnimationTurn{Wait::Kind::AnimationTurn};
 inline constexpr Wait EndOfFrame{Wait::Kind::EndOfFrame};
 constexpr Wait Seconds(float seconds) {
     return {Wait::Kind::Seconds, seconds};

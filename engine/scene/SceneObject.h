@@ -25,8 +25,8 @@ public:
     SceneObject& Clone(SceneObject* parent);
     // Detaches the subtree and empties its handles now. The memory goes at the end of the frame.
     void Destroy();
-    // Lets an object at the top of the scene survive scene loads.
-    void KeepAcrossScenes() { persistent = true; }
+    // Moves it to the top of the scene, where it survives scene loads.
+    void KeepAcrossScenes();
 
     const std::string& Name() const { return name; }
     void SetName(std::string text) { name = std::move(text); }
@@ -153,6 +153,12 @@ private:
     friend class Scene;
     friend class TreeBuilder;
 
+    struct WorldPose {
+        Vec3 position;
+        glm::quat rotation;
+        Vec3 scale;
+    };
+
     SceneObject() = default;
 
     template <class T>
@@ -175,9 +181,13 @@ private:
     void CollectSubtree(Search search, std::vector<SceneObject*>& objects);
     void SpreadActivity(std::vector<Component*>& changed);
     void RefreshActivity();
+    void CreateComponents();
     void InvalidatePose();
     glm::quat Rotation() const;
+    void SetRotation(glm::quat rotation);
     Vec3 WorldScale() const;
+    WorldPose GetWorldPose() const;
+    void SetWorldPose(const WorldPose& pose);
 
     std::string name;
     std::string tag;
@@ -190,6 +200,7 @@ private:
     bool dying = false;
 
     SceneObject* parent = nullptr;
+    // The same objects in the same order: one list to hand out, and one to own them.
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren;
     std::vector<std::unique_ptr<Component>> components;

@@ -27,12 +27,6 @@ double ClockOf(Wait::Kind kind) {
     return kind == Wait::Kind::RealSeconds ? Time::RealElapsed() : Time::Elapsed();
 }
 
-bool IsDue(const TaskState& task, bool endOfFrame) {
-    if (task.stopped || endOfFrame != (task.waitKind == Wait::Kind::EndOfFrame))
-        return false;
-    return endOfFrame || (Time::FrameCount() > task.waitFrame && ClockOf(task.waitKind) + TOLERANCE >= task.waitEnd);
-}
-
 } // namespace
 
 bool Task::IsRunning() const {
@@ -46,8 +40,8 @@ void Task::Stop() {
 }
 
 Task StartTask(Routine routine) {
-    Task task;
-    Scheduler::Start(std::move(routine), task);
+    const Task task = Scheduler::Add(std::move(routine));
+    Scheduler::RunFirstStep(task);
     return task;
 }
 
@@ -56,11 +50,14 @@ Routine After(Wait wait, Action action) {
     Call(std::move(action));
 }
 
-void Scheduler::Start(Routine routine, Task& task) {
-    const auto state = std::make_shared<TaskState>(TaskState{std::move(routine)});
-    tasks.push_back(state);
-    task.state = state;
-    Step(*state);
+Task Scheduler::Add(Routine routine) {
+    Task task;
+    task.state = tasks.emplace_back(std::make_shared<TaskState>(TaskState{std::move(routine)}));
+    return task;
+}
+
+void Scheduler::RunFirstStep(const Task& task) {
+    Step(*task.state.lock());
 }
 
 void Scheduler::Step(TaskState& task) {
@@ -78,21 +75,29 @@ void Scheduler::Step(TaskState& task) {
     task.waitEnd = ClockOf(wait.kind) + wait.seconds;
 }
 
-void Scheduler::ResumeDue(bool endOfFrame) {
-    // Tasks that these steps start have had their first step, and wait for the next pass.
+template <class IsDue>
+void Scheduler::Resume(IsDue isDue) {
+    // Tasks that these steps start have had their first step, and wait for the next turn.
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         TaskState& task = *tasks[i];
-        if (IsDue(task, endOfFrame))
+        if (!task.stopped && isDue(task))
             Guard([&] { Step(task); });
     }
 }
 
 void Scheduler::ResumeFrameWaits() {
-    ResumeDue(false);
+    Resume([](const TaskState& task) {
+        const bool isTimed = task.waitKind != Wait::Kind::AnimationTurn && task.waitKind != Wait::Kind::EndOfFrame;
+        return isTimed && Time::FrameCount() > task.waitFrame && ClockOf(task.waitKind) + TOLERANCE >= task.waitEnd;
+    });
+}
+
+void Scheduler::ResumeAnimationWaits() {
+    Resume([](const TaskState& task) { return task.waitKind == Wait::Kind::AnimationTurn; });
 }
 
 void Scheduler::ResumeEndOfFrameWaits() {
-    ResumeDue(true);
+    Resume([](const TaskState& task) { return task.waitKind == Wait::Kind::EndOfFrame; });
     std::erase_if(tasks, [](const auto& task) { return task->stopped; });
 }
 

@@ -7,16 +7,21 @@ namespace Engine {
 // Runs the steps of routines, in the order in which the routines were started.
 class Scheduler {
 public:
-    // Points `task` at the routine before running its first step, so that this step can already be stopped.
-    static void Start(Routine routine, Task& task);
+    // Starting takes two calls, so that the owner has the task, and can stop it, while its first step runs.
+    static Task Add(Routine routine);
+    static void RunFirstStep(const Task& task);
 
+    // The three turns of a frame.
     static void ResumeFrameWaits();
+    static void ResumeAnimationWaits();
     static void ResumeEndOfFrameWaits();
+
     static void StopAll();
 
 private:
     static void Step(TaskState& task);
-    static void ResumeDue(bool endOfFrame);
+    template <class IsDue>
+    static void Resume(IsDue isDue);
 };
 
 } // namespace Engine
