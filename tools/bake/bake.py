@@ -35,6 +35,9 @@ def run(command, stdin=None):
 class Plan:
     """Every file that the game needs: its path, a digest of its source, and how to make it."""
 
+    # For makers that call a tool of their own.
+    run = staticmethod(run)
+
     def __init__(self):
         self.files = {}
         self.picture_rows = []
