@@ -28,7 +28,8 @@ def confetti():
     chance = random.Random(7)
     cells = [(x, y) for x in range(-280, 281, 80) for y in range(-200, 201, 80)]
     return "".join(place(chance.choice(scraps(chance.choice(PARTY_COLOURS))), x + chance.randint(-24, 24),
-                         y + chance.randint(-24, 24), chance.uniform(0.8, 1.2), chance.randint(0, 359)) for x, y in cells)
+                         y + chance.randint(-24, 24), chance.uniform(0.8, 1.2), chance.randint(0, 359))
+                   for x, y in cells)
 
 
 def spinner():
@@ -40,7 +41,8 @@ def hand():
     """Its fingertip is at (40, 4)."""
     glove = ("M28 70V17A12 12 0 0 1 52 17V46C56 36 72 38 73 51C78 43 92 46 92 59C98 53 109 57 109 69V86Q109 108 94 118H44"
              "Q30 108 8 78C0 66 14 56 28 70Z")
-    return (place(shape(glove, "#000000", opacity=0.16), 4, 6) + solid(glove, PAPER, 10, line("M52 46V62M73 51V65M92 59V69M28 70V80", width=3.5))
+    return (place(shape(glove, "#000000", opacity=0.16), 4, 6)
+            + solid(glove, PAPER, 10, line("M52 46V62M73 51V65M92 59V69M28 70V80", width=3.5))
             + solid(box(37, 113, 64, 22, 9), "blue"))
 
 

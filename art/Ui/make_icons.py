@@ -1,7 +1,8 @@
 """The icons, 72 units each way. Actions are white, so that they suit any button; things have their own colours."""
 
 from svg import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, WOOD, YELLOW, circle, ellipse, line, place, rect, shape
-from Ui.shapes import (BLUSH, GOLD_SHADE, HEART, PAPER, STRIPE, box, centred, magnifier, mirrored, oval, paw, polar, shine,
+from Ui.shapes import (BLUSH, GOLD_SHADE, HEART, PAPER, STRIPE, box, centred, magnifier, mirrored, oval, paw, polar,
+                       shine,
                        soft_polygon, solid, star_path, tube)
 
 CLOUD = "M-17 18A13 13 0 0 1-19-8A17 17 0 0 1 13-11A14.5 14.5 0 0 1 17 18Z"
@@ -76,7 +77,8 @@ def trophy():
 
 def bell():
     return (circle(0, 23, 6.5, ORANGE, outline=True) + circle(0, -26, 4, ORANGE, outline=True)
-            + solid("M0-24C24-24 15 3 26 14Q28 20 22 20H-22Q-28 20-26 14C-15 3-24-24 0-24Z", "yellow", 6, shine("M-11-3Q-11-15-4-17", 4, 0.8)))
+            + solid("M0-24C24-24 15 3 26 14Q28 20 22 20H-22Q-28 20-26 14C-15 3-24-24 0-24Z", "yellow", 6,
+                    shine("M-11-3Q-11-15-4-17", 4, 0.8)))
 
 
 def crown():
@@ -94,7 +96,8 @@ def paw_prints():
 
 
 def brush():
-    return place(solid("M-5 2L-3-31Q0-36 3-31L5 2Z", "wood", 0) + solid("M-7 9C-14 20-6 30 3 34C2 27 14 20 7 9Z", "pink", 4)
+    return place(solid("M-5 2L-3-31Q0-36 3-31L5 2Z", "wood", 0)
+                 + solid("M-7 9C-14 20-6 30 3 34C2 27 14 20 7 9Z", "pink", 4)
                  + solid(box(-7, 0, 14, 9, 2), PAPER, 0, edge=3.5), turn=42)
 
 
@@ -115,7 +118,8 @@ def glasses():
 
 
 def bow_tie():
-    return (mirrored(solid("M0 0Q14-20 27-19Q34 0 27 19Q14 20 0 0Z", "blue", 5, circle(21, -7, 2.5, WHITE) + circle(18, 5, 2.5, WHITE)))
+    return (mirrored(solid("M0 0Q14-20 27-19Q34 0 27 19Q14 20 0 0Z", "blue", 5, circle(21, -7, 2.5, WHITE)
+                           + circle(18, 5, 2.5, WHITE)))
             + solid(box(-7, -9, 14, 18, 6), "blue", 4))
 
 
@@ -177,10 +181,12 @@ def icons():
         "shop": shop(),
         "video": video(),
         "no_ads": place(video(), scale=0.72) + tube(oval(0, 0, 28) + "M-19-19L19 19", RED, 5, 3),
-        "music": glyph(oval(-16, 18, 8, 6.5) + oval(14, 13, 8, 6.5) + "M-9-19L21-25V-16L-9-10Z", "M-9 17V-18M21 12V-24", 5),
+        "music": glyph(oval(-16, 18, 8, 6.5) + oval(14, 13, 8, 6.5) + "M-9-19L21-25V-16L-9-10Z",
+                       "M-9 17V-18M21 12V-24", 5),
         "sound": glyph(SPEAKER, "M9-8Q14 0 9 8M19-18Q31 0 19 18", 4.5),
         "mute": glyph(SPEAKER, "M12-8L27 8M27-8L12 8", 4.5),
-        "vibration": glyph(box(-11, -24, 22, 48, 4), "M-25-13l-4 9l4 8l-4 9M25-13l4 9l-4 8l4 9", 3) + rect(-8, -19, 16, 32, BLUE, 2),
+        "vibration": glyph(box(-11, -24, 22, 48, 4), "M-25-13l-4 9l4 8l-4 9M25-13l4 9l-4 8l4 9", 3)
+        + rect(-8, -19, 16, 32, BLUE, 2),
         "lock": padlock("M-12-4V-14A12 12 0 0 1 12-14V-4"),
         "unlock": padlock("M-12-4V-17A12 12 0 0 1 11-21"),
         "share": glyph(oval(-17, 0, 7.5) + oval(15, -18, 7.5) + oval(15, 18, 7.5), "M15-18L-17 0L15 18", 4.5),
@@ -204,7 +210,8 @@ def icons():
         "wheel": wheel(),
         "info": disc("blue", circle(0, -14, 4.5, WHITE) + line("M0-1V14", WHITE, 8)),
         "question": disc("blue", circle(0, 15, 4, WHITE) + line("M-9-10C-8-22 14-20 9-6Q7-2 0 1V4", WHITE, 6.5)),
-        "warning": solid(soft_polygon([(0, -33), (35, 26), (-35, 26)], 0.14), "yellow") + line("M0-11V4", width=6) + circle(0, 14, 3.5, INK),
+        "warning": solid(soft_polygon([(0, -33), (35, 26), (-35, 26)], 0.14), "yellow") + line("M0-11V4", width=6)
+        + circle(0, 14, 3.5, INK),
         "clock": disc("orange", circle(0, -1, 20, WHITE) + line("M0-14V-1L9 5")),
         "page": solid("M-21-28H8L21-15V28H-21Z", PAPER, 4, line("M-11-10H4M-11 1H11M-11 12H11", WOOD, 3.5)),
     }

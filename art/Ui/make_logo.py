@@ -44,8 +44,10 @@ def logo():
 
 def app_icon():
     tile = box(-122, -122, 244, 244, 54)
-    ledge = rect(-130, 72, 260, 60, "#f0b873") + line("M-130 72H130", width=6) + line("M-24 100q14-7 28 0t26 0", "#d99a50")
-    scene = (rect(-128, -128, 256, 256, BLUE) + circle(0, 6, 112, lighter(BLUE)) + place(cat_face(), y=12, scale=0.98) + ledge
+    ledge = rect(-130, 72, 260, 60, "#f0b873") + line("M-130 72H130", width=6) + line("M-24 100q14-7 28 0t26 0",
+                                                                                      "#d99a50")
+    scene = (rect(-128, -128, 256, 256, BLUE) + circle(0, 6, 112, lighter(BLUE)) + place(cat_face(), y=12, scale=0.98)
+             + ledge
              + mirrored(place(front_paw(), 60, 78, 1.1)))
     return clipped(tile, scene) + line(tile, width=8)
 

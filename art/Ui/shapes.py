@@ -112,7 +112,8 @@ def coin(radius=30):
 
 def star(radius, skin="yellow"):
     glint = place(shine("M-13-22L-4-38", 5.5, 0.75) + circle(-21, -14, 3, WHITE, opacity=0.75), scale=radius / 60)
-    return solid(star_path(radius), skin, radius / 8, place(shape(star_path(radius * 0.56), WHITE, opacity=0.22)) + glint)
+    return solid(star_path(radius), skin, radius / 8, place(shape(star_path(radius * 0.56), WHITE, opacity=0.22))
+                 + glint)
 
 
 def magnifier(lens="#d5f1ff"):
@@ -123,12 +124,14 @@ def magnifier(lens="#d5f1ff"):
 
 def cat_face():
     """The ginger cat of the logo, about 200 across."""
-    ear = (shape("M22-62Q50-96 76-102Q84-103 86-94Q92-64 82-28Z", ORANGE) + line("M22-62Q50-96 76-102Q84-103 86-94Q92-64 82-28", width=6)
+    ear = (shape("M22-62Q50-96 76-102Q84-103 86-94Q92-64 82-28Z", ORANGE)
+           + line("M22-62Q50-96 76-102Q84-103 86-94Q92-64 82-28", width=6)
            + shape("M46-62Q58-80 72-85Q77-68 74-46Z", BLUSH))
     head = "M0-70C56-70 96-42 96 6C96 50 56 70 0 70C-56 70-96 50-96 6C-96-42-56-70 0-70Z"
     coat = (line("M0-70v28", STRIPE, 11) + mirrored(line("M24-70l-3 22M98-8l-18 3", STRIPE, 10))
             + ellipse(0, 42, 44, 34, CREAM) + mirrored(ellipse(60, 26, 15, 9.5, "#f58b7c", opacity=0.8)))
-    eyes = "".join(ellipse(x, -2, 12, 15, INK) + circle(x + 4, -8, 5, WHITE) + circle(x - 4, 5, 2.2, WHITE) for x in (-40, 40))
+    eyes = "".join(ellipse(x, -2, 12, 15, INK) + circle(x + 4, -8, 5, WHITE) + circle(x - 4, 5, 2.2, WHITE)
+                   for x in (-40, 40))
     mouth = (shape("M-10 36Q0 60 10 36L0 30Z", RED) + line("M-10 38Q0 58 10 38", width=4)
              + mirrored(shape("M0 20V28Q8 42 19 31Z", CREAM) + line("M0 20V28Q8 42 19 31", width=4.5))
              + shape("M-9 14Q0 11 9 14Q7 23 0 24Q-7 23-9 14Z", "#e8708a"))

@@ -39,7 +39,8 @@ def perform(run, score, room):
     with tempfile.TemporaryDirectory() as folder:
         midi, raw = Path(folder, "score.mid"), Path(folder, "score.raw")
         run(["abc2midi", score, "-o", midi])
-        run(["fluidsynth", "-niq", "--chorus=0", *reverb, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw, SOUND_FONT, midi])
+        run(["fluidsynth", "-niq", "--chorus=0", *reverb, "-r", RATE, "-T", "raw", "-O", "float", "-F", raw,
+             SOUND_FONT, midi])
         return array("f", raw.read_bytes())
 
 
@@ -53,7 +54,8 @@ def loudness(samples):
 
 def encode(run, samples, gain, target, *effects):
     gain = min(gain, PEAK_LIMIT / peak(samples))
-    run(["sox", "-R", "-t", "f32", "-r", RATE, "-c", CHANNELS, "-v", gain, "-", "-C", 4, target, *effects], samples.tobytes())
+    run(["sox", "-R", "-t", "f32", "-r", RATE, "-c", CHANNELS, "-v", gain, "-", "-C", 4, target, *effects],
+        samples.tobytes())
 
 
 def loop_seconds(text):
