@@ -1,6 +1,9 @@
 #include "engine/core/Strings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cctype>
 
 namespace Engine {
 
@@ -19,6 +22,19 @@ std::vector<std::string_view> Words(std::string_view text, char separator) {
         start = end + 1;
     }
     return words;
+}
+
+std::string EscapeForUrl(std::string_view text, std::string_view kept) {
+    constexpr std::string_view SAFE_MARKS = "-._~";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 128 && std::isalnum(byte)) || SAFE_MARKS.find(c) != text.npos || kept.find(c) != text.npos)
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
 }
 
 } // namespace Engine

@@ -1,10 +1,9 @@
 #include "foundation/device/DeviceUtil.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 #include "engine/host/Phone.h"
 #include "foundation/settings/BuildSettings.h"
-
-#include <cctype>
 
 namespace Tarnex::DeviceUtil {
 namespace {
@@ -24,19 +23,6 @@ T Ask(const ObjectPtr& object, std::string_view method, const Engine::Bridge::Ar
 
 ObjectPtr OrCurrent(ObjectPtr activity) {
     return activity ? std::move(activity) : GetCurrentActivity();
-}
-
-std::string EscapeForUrl(std::string_view text) {
-    constexpr std::string_view SAFE_MARKS = "-._~";
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 128 && std::isalnum(byte)) || SAFE_MARKS.find(c) != std::string_view::npos)
-            escaped += c;
-        else
-            escaped += fmt::format("%{:02X}", byte);
-    }
-    return escaped;
 }
 
 } // namespace
@@ -93,7 +79,7 @@ bool IsInstalled(const std::string& bundleID) {
 }
 
 std::string GetMarketURL(std::string_view bundleID) {
-    return BuildSettings::instance().marketUrlPrefix + EscapeForUrl(bundleID);
+    return BuildSettings::instance().marketUrlPrefix + Engine::EscapeForUrl(bundleID);
 }
 
 std::string GetMarketReviewURL(std::string_view bundleID) {
