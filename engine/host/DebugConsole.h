@@ -4,6 +4,9 @@
 
 #include <string>
 
+struct SDL_Window;
+union SDL_Event;
+
 // The console of builds that are not for release: the log on one tab, and the game's debug options on another.
 namespace Engine::DebugConsole {
 
@@ -16,5 +19,10 @@ void Init();
 void ShowOptions();
 void Hide();
 bool IsShown();
+
+// For the window. TakeEvent is true for an event that the game must not see; Draw goes over the game's frame.
+bool TakeEvent(const SDL_Event& event);
+void Draw(SDL_Window* window);
+void Shutdown();
 
 } // namespace Engine::DebugConsole
