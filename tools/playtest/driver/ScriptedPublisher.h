@@ -1,0 +1,39 @@
+#pragma once
+
+#include "desktop/Publisher.h"
+
+// The desktop's stand-in for the publisher's library, keeping a record of every call. It can be told to misbehave.
+class ScriptedPublisher final : public Desktop::Publisher {
+public:
+    enum class Video {
+        // As on the desktop: a card covers the game for a second.
+        Plays,
+        // "ad_error" and nothing else.
+        Fails,
+        NeverAnswers,
+        // Plays, but only after `lateSeconds`.
+        PlaysLate,
+        // Plays, and sends "ad_over" a second time.
+        EndsTwice,
+    };
+
+    struct Call {
+        std::string method;
+        std::vector<std::string> arguments;
+    };
+
+    // How the videos asked for from now on will go.
+    Video video = Video::Plays;
+    float lateSeconds = 90;
+
+    std::vector<Call> calls;
+
+    // The arguments of each call of `method`, oldest first.
+    std::vector<std::vector<std::string>> CallsOf(std::string_view method) const;
+    // The data, as JSON, of each analytics event of that name, oldest first.
+    std::vector<std::string> Events(std::string_view name) const;
+
+private:
+    void OnCall(const std::string& method, const std::vector<std::string>& arguments) override;
+    void PlayVideo(const Ad& ad) override;
+};
