@@ -16,6 +16,10 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+inline unsigned char ToByte(float channel) {
+    return channel > 0 ? static_cast<unsigned char>((channel < 1 ? channel : 1) * 255 + 0.5f) : 0;
+}
+
 inline Color Lerp(Color from, Color to, float t) {
     const auto mix = [t](float a, float b) { return a + (b - a) * t; };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};

@@ -12,6 +12,8 @@ namespace Engine {
 // Pixels in memory, 8-bit RGBA, not premultiplied. Row 0 is the bottom row.
 class Image {
 public:
+    static constexpr int CHANNELS = 4;
+
     Image() = default;
     // Transparent black.
     Image(int width, int height);
@@ -33,8 +35,13 @@ public:
 
     std::vector<std::uint8_t>& Bytes() { return bytes; }
     const std::vector<std::uint8_t>& Bytes() const { return bytes; }
+    std::size_t RowBytes() const { return static_cast<std::size_t>(width) * CHANNELS; }
+    std::uint8_t* Row(int y) { return bytes.data() + y * RowBytes(); }
+    const std::uint8_t* Row(int y) const { return bytes.data() + y * RowBytes(); }
 
 private:
+    void CheckInside(int x, int y, int blockWidth, int blockHeight) const;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;

@@ -2,7 +2,13 @@
 
 #include "engine/draw/Image.h"
 
+#include <span>
+
 struct SDL_Window;
+
+namespace Engine {
+class Camera;
+}
 
 // Turns the scene into pixels.
 namespace Engine::Renderer {
@@ -19,8 +25,17 @@ void Present();
 
 // What the on-screen cameras see now, at the screen's size.
 Image Capture();
+// The same for any cameras and size; what they leave uncovered is transparent.
+Image Capture(std::span<Camera* const> cameras, int width, int height);
 
 // Forgets the pixels of pictures and texts that nothing has drawn lately.
 void ReleaseUnused();
+
+struct Statistics {
+    std::size_t textureBytes = 0;
+    // How often a picture or a text has been turned into pixels.
+    std::int64_t rasterCount = 0;
+};
+Statistics GetStatistics();
 
 } // namespace Engine::Renderer

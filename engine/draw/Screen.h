@@ -5,7 +5,11 @@
 // The part of the window that shows the game: from 16:9 to 21:9, upright. The rest of the window is letterboxed.
 namespace Engine::Screen {
 
-// In pixels; 720 by 1280 until a window says otherwise.
+// What the UI is laid out for, in its own units.
+inline constexpr int DESIGN_WIDTH = 720;
+inline constexpr int DESIGN_HEIGHT = 1280;
+
+// In pixels; the design size until a window says otherwise.
 int Width();
 int Height();
 inline Vec2 Size() {

@@ -25,6 +25,8 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
+    Rect FilledPart(Rect rect) const;
+
     Picture picture;
     float ppu = 1;
     FillFrom fillFrom = FillFrom::left;

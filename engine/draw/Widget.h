@@ -20,6 +20,8 @@ public:
 
     virtual Vec2 Size() const { return {width, height}; }
     void SetSize(Vec2 size);
+    // Whether it counts towards the bounds of a group or of a list's content.
+    virtual bool TakesRoom() const { return true; }
 
     Rect LocalRect() const;
     Rect WorldBounds() const;

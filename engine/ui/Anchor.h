@@ -9,6 +9,19 @@ namespace Engine {
 class Anchor final : public Component {
 public:
     void DeclareFields(Fields& fields) override;
+
+private:
+    enum class Edge { top, bottom, both };
+
+    void OnCreated() override { Follow(); }
+    void OnActivated() override { Follow(); }
+    void OnLateUpdate() override { Follow(); }
+
+    void Follow();
+
+    Edge edge = Edge::top;
+    // The extra height that the object's pose allows for already. It is a field so that a copy knows.
+    float absorbed = 0;
 };
 
 } // namespace Engine

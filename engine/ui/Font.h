@@ -15,8 +15,20 @@ public:
     static Font& Get(std::string_view path);
 
     void SetReplacement(Font& font);
+    // The font at the end of the chain of replacements.
+    const Font& Resolved() const { return replacement ? replacement->Resolved() : *this; }
+
+    const std::string& Family() const { return family; }
+    // 400 is regular and 700 bold.
+    int Weight() const { return weight; }
 
     void DeclareFields(Fields& fields) override;
+
+private:
+    std::string family;
+    int weight = 700;
+    std::string replacementPath;
+    const Font* replacement = nullptr;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Widget.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TextBlock.h"
 
 namespace Engine {
 
@@ -11,6 +12,8 @@ namespace Engine {
 // outlineColor.
 class Label final : public Widget {
 public:
+    Label();
+
     const std::string& Text() const;
     // Shows this text whatever the language.
     void SetText(std::string value);
@@ -19,16 +22,43 @@ public:
     const std::string& Key() const;
     // Shows the key's text, with its placeholders filled in, and follows the language.
     template <class... Arguments>
-    void SetKey(std::string_view key, const Arguments&... arguments) {
-        SetKeyAndArguments(key, {fmt::format("{}", arguments)...});
+    void SetKey(std::string_view newKey, const Arguments&... values) {
+        SetKeyAndArguments(newKey, {fmt::format("{}", values)...});
     }
 
+    // These shape the text, which nothing else does until it is drawn. The font size is `size`, or what it shrank to.
+    float FittedFontSize() const;
+    int LineCount() const;
+    Vec2 TextSize() const;
+
+    // Without a width, this shapes the text too.
     Vec2 Size() const override;
+    bool TakesRoom() const override { return width > 0; }
     void Draw(Canvas& canvas) override;
     void DeclareFields(Fields& fields) override;
 
 private:
-    void SetKeyAndArguments(std::string_view key, std::vector<std::string> arguments);
+    enum class FontRole { normal, header };
+
+    void SetKeyAndArguments(std::string_view newKey, std::vector<std::string> newArguments);
+    // Brought up to date with the text, the language, the font and the fields.
+    const TextBlock& Block() const;
+
+    TextKey key;
+    std::vector<std::string> arguments;
+    std::string text;
+    // Tells an empty text that hides the key's from one that was never given.
+    bool textIsSet = false;
+
+    FontRole role = FontRole::normal;
+    float size = 30;
+    TextAlign align = TextAlign::center;
+    float outline = 0;
+    Color outlineColor;
+
+    mutable std::string translation;
+    mutable std::string translatedInto;
+    std::shared_ptr<TextBlock> block = std::make_shared<TextBlock>();
 };
 
 } // namespace Engine
