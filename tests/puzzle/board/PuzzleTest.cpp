@@ -74,7 +74,20 @@ TEST(Puzzle, SolvesTheLiveBoardAsItNowStands) {
     EXPECT_EQ(BoardText::ToMap(live), "0,2,1,1,2 3,0,0,0,3 0,4,1,0,2");
 }
 
-TEST(PackedSearch, AgreesWithThePlainSearchMoveForMove) {
+TEST(PackedSearch, AgreesWithThePlainSearchOnALongPuzzle) {
+    const Board board = Drawn(".#.22."
+                              "333BB."
+                              "XXBBB."
+                              "B.BB22"
+                              "B22B.."
+                              ".22.22");
+    PlainSearch plain(board);
+    const auto expected = Finish(plain);
+    ASSERT_EQ(expected.value().MoveCount, 46);
+    EXPECT_EQ(Slides(Puzzle::FindSolutionBFS(board)), Slides(expected));
+}
+
+TEST(PackedSearch, AgreesWithThePlainSearchOnRandomBoards) {
     constexpr int PLAIN_SEARCH_PATIENCE = 1200;
     std::mt19937 random(1);
     int longSolutions = 0;
