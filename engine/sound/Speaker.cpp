@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +25,25 @@ constexpr int BUFFER_SAMPLES = 1024;
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// ALSA fills the terminal with its search for a card. We say in one line of our own how the search ended.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietTerminal() {
+        dup2(terminal, STDERR_FILENO);
+        close(terminal);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 int MixerVolume(float volume) {
@@ -43,6 +64,7 @@ struct Speaker::Loaded {
 };
 
 Speaker::Speaker() : loaded(std::make_unique<Loaded>()) {
+    const QuietTerminal quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw Error("{}", SDL_GetError());
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, CHANNELS, BUFFER_SAMPLES, nullptr, 0) != 0) {
