@@ -214,7 +214,8 @@ Raster TextBlock::Rasterize(float scale) const {
     if (fontSize <= 0)
         return {};
     Lines lines(text, style);
-    const Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    // Unbounded, because Cairo leaves out the glyphs that lie outside a surface.
+    const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Cairo tracer(cairo_create(scratch.get()));
     lines.Trace(*tracer, lines.BreakFor(fontSize));
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(tracer.get()));
