@@ -1,7 +1,9 @@
 #include "tools/playtest/driver/Driver.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
+#include "engine/draw/Image.h"
 #include "engine/ui/UiButton.h"
 #include "tests/support/BareScene.h"
 #include "tests/support/ChildProcess.h"
@@ -74,6 +76,19 @@ TEST(Driver, TheWallClockFollowsTheFramesAndRunsOnInTheBackground) {
     EXPECT_EQ(DateTime::Now().ToString(), "03/01/2024 00:01:15");
     EXPECT_NEAR(Time::RealElapsed(), 105, 0.1);
     EXPECT_NEAR(Time::Elapsed(), 45, 0.3);
+}
+
+TEST(Driver, AShotShowsTheScreenAtItsSize) {
+    Driver game(
+        BareScene(R"(<Object y="400"><Label text="I" size="300" color="#000000"/></Object>)", {.screen = {360, 640}}));
+    game.Step();
+    const std::string file = game.Folder() + "/shots/one.png";
+    game.Shot(file);
+
+    const Image shot = Image::DecodePng(Files::Read(file).value()).value();
+    ASSERT_EQ(Vec2(shot.Width(), shot.Height()), Vec2(360, 640));
+    EXPECT_LT(shot.GetPixel(180, 520).r, 0.1f);
+    EXPECT_GT(shot.GetPixel(180, 120).r, 0.9f);
 }
 
 TEST(Driver, ARestartFindsWhatTheLastWholeFrameSaved) {
