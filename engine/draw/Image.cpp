@@ -34,14 +34,18 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // Other formats are converted row by row, which spares a large picture one whole copy.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get())))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return std::nullopt;
 
     Image image(surface->w, surface->h);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.Row(y), RowFromBottom(*surface, y), image.RowBytes());
+    for (int y = 0; y < image.height; ++y) {
+        if (SDL_ConvertPixels(image.width, 1, surface->format->format, RowFromBottom(*surface, y), surface->pitch,
+                              SDL_PIXELFORMAT_RGBA32, image.Row(y), static_cast<int>(image.RowBytes())) != 0)
+            return std::nullopt;
+    }
     return image;
 }
 

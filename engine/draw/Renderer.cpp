@@ -8,6 +8,7 @@
 #include "engine/draw/TextureCache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -17,6 +18,15 @@ namespace {
 constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color TRANSPARENT{0, 0, 0, 0};
 constexpr int RECENT_FRAMES = 120;
+
+// Software OpenGL takes megabytes from the heap in every frame and frees them again, as does decoding a large picture.
+// Handing them back to the system each time, as the allocator would, costs many times what the work itself does.
+void KeepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
 
 // What some cameras see, from back to front, on a target of `size` pixels.
 struct Frame {
@@ -60,7 +70,9 @@ class Painter {
 public:
     explicit Painter(SDL_Window* window)
         : renderer(CreateRenderer(window), SDL_DestroyRenderer), blending(BestBlending(*renderer)),
-          textures(*renderer, IsPremultiplied()) {}
+          textures(*renderer, IsPremultiplied()) {
+        KeepFreedMemoryAtHand();
+    }
 
     TextureCache& Textures() { return textures; }
 
