@@ -1,0 +1,64 @@
+#include "puzzle/tables/FieldText.h"
+
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <ranges>
+
+namespace FieldText {
+namespace {
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    text = Engine::Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    if (text.empty())
+        return {""};
+    std::vector<std::string> pieces;
+    for (const auto piece : std::views::split(text, separator))
+        pieces.emplace_back(piece.begin(), piece.end());
+    return pieces;
+}
+
+bool Read(std::string_view text, int& value) {
+    return ReadNumber(text, value);
+}
+
+bool Read(std::string_view text, float& value) {
+    return ReadNumber(text, value);
+}
+
+bool Read(std::string_view text, bool& value) {
+    const auto spells = [&](std::string_view word) {
+        return std::ranges::equal(Engine::Trim(text), word, {},
+                                  [](unsigned char letter) { return std::tolower(letter); });
+    };
+    value = spells("true");
+    return value || spells("false");
+}
+
+bool Read(std::string_view text, std::string& value) {
+    value = text;
+    return true;
+}
+
+std::optional<std::vector<int>> ToInts(std::string_view text) {
+    std::vector<int> values;
+    for (const std::string& piece : Split(text, '|')) {
+        if (!Read(piece, values.emplace_back()))
+            return std::nullopt;
+    }
+    return values;
+}
+
+} // namespace FieldText

@@ -1,0 +1,33 @@
+#include "puzzle/tables/TableCat.h"
+
+#include "puzzle/tables/CSVUtil.h"
+
+namespace {
+
+bool IsRewardFor(const TableCat::Data& row, int catID) {
+    if (row.ObtainType.find("cat") == std::string::npos)
+        return false;
+    const std::vector<std::string> pieces = FieldText::Split(row.ObtainType, '_');
+    int parentID = 0;
+    if (pieces.size() < 2 || !FieldText::Read(pieces[1], parentID))
+        throw Engine::Error("{}: \"{}\" of cat {} names no cat", TableCat::FILE_PATH, row.ObtainType, row.ID);
+    return parentID == catID;
+}
+
+} // namespace
+
+void TableCat::LoadTable() {
+    datas.Assign(CSVUtil::Load<Data>(FILE_PATH));
+}
+
+std::vector<int> TableCat::GetCatIds() const {
+    return datas.KeysWhere([](const Data&) { return true; });
+}
+
+int TableCat::GetRewardCatByCatLevel(int catID, int catLevel) const {
+    for (const Data& row : datas.All()) {
+        if (IsRewardFor(row, catID) && catLevel >= row.ObtainValue)
+            return row.ID;
+    }
+    return -1;
+}
