@@ -100,6 +100,10 @@ Vec2 Picture::Size() const {
     return data ? data->size : Vec2(0);
 }
 
+Image Picture::Pixels() const {
+    return data ? data->ReadPixels() : Image();
+}
+
 void ParseValue(std::string_view text, Picture& picture) {
     picture = text.empty() ? Picture() : Picture(text);
 }

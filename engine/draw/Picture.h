@@ -26,6 +26,8 @@ public:
     const std::string& Name() const;
     // In design units.
     Vec2 Size() const;
+    // A copy of the pixels, read now and at their full size.
+    Image Pixels() const;
 
     const std::shared_ptr<PictureData>& Data() const { return data; }
 

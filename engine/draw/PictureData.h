@@ -19,10 +19,10 @@ struct PictureData final : Artwork {
     // The full size, or that halved as often as it can be without being magnified.
     float RasterScale(float shown) const override;
     Raster Rasterize(float scale) const override;
+    Image ReadPixels() const;
 
 private:
     float FullScale() const;
-    Image ReadPixels() const;
 };
 
 } // namespace Engine

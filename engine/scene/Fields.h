@@ -86,6 +86,8 @@ public:
     // `source` is the same field of another object of the same class.
     virtual void CopyFrom(const Field& source, const Links& links) = 0;
     virtual std::any Value() const = 0;
+    // The component that it refers to, if it is a handle to one.
+    virtual Component* Referent() const = 0;
 
 private:
     std::string name;
@@ -119,6 +121,12 @@ private:
             FieldTraits<T>::Relink(member, links);
         }
         std::any Value() const override { return member; }
+        Component* Referent() const override {
+            if constexpr (std::convertible_to<T, Handle<Component>>)
+                return Handle<Component>(member).Get();
+            else
+                return nullptr;
+        }
 
         T& member;
     };
