@@ -1,0 +1,5 @@
+#include "shell/framework/PanelLoading.h"
+
+#include "engine/scene/Fields.h"
+
+static const Engine::Registration<PanelLoading> registration;

@@ -1,0 +1,119 @@
+#include "shell/manager/GameManager.h"
+
+#include "engine/scene/Fields.h"
+#include "foundation/events/EventBus.h"
+#include "puzzle/database/TablePuzzle.h"
+#include "puzzle/profile/UserStorage.h"
+#include "puzzle/stages/TableStage.h"
+#include "puzzle/tables/PlayerInfos.h"
+#include "puzzle/tables/TableCat.h"
+#include "puzzle/tables/TableCatComeBackReward.h"
+#include "puzzle/tables/TableCatItem.h"
+#include "puzzle/tables/TableLevelPack.h"
+#include "puzzle/time/NextDayChecker.h"
+#include "puzzle/time/NtpDateTime.h"
+#include "puzzle/time/TimeUtil.h"
+#include "shell/framework/BackButtonControl.h"
+#include "shell/framework/PopupControl.h"
+#include "shell/framework/SceneChanger.h"
+
+namespace {
+
+const Engine::Registration<GameManager> registration;
+
+constexpr float CLOCK_POLL_SECONDS = 0.1f;
+
+void StoreTodayAsRunDate() {
+    const Engine::DateTime now = TimeUtil::Now();
+    UserStorage::RunTimeYear = now.Year();
+    UserStorage::RunTimeDay = now.DayOfYear();
+}
+
+bool RunDateHasPassed() {
+    const Engine::DateTime now = TimeUtil::Now();
+    return std::pair(UserStorage::RunTimeYear.Get(), UserStorage::RunTimeDay.Get()) <
+           std::pair(now.Year(), now.DayOfYear());
+}
+
+} // namespace
+
+void GameManager::DeclareFields(Engine::Fields& fields) {
+    fields.Add("bundleVersion", bundleVersion);
+    fields.Add("sceneChanger", sceneChanger);
+    fields.Add("popupControl", popupControl);
+    fields.Add("playerInfos", playerInfos);
+}
+
+void GameManager::OnCreated() {
+    instance = this;
+    gameSettings.Load("Settings/GameSettings");
+}
+
+void GameManager::OnStarted() {
+    Init();
+    if (!UserStorage::IsFirstStageCleared)
+        DeleteProfilePictures();
+}
+
+// The order matters: each service may use those before it, and the stored bundle version is read before it is replaced.
+void GameManager::Init() {
+    EventBus::Subscribe(this, &GameManager::OnGameEvent_NoParam);
+    EventBus::Subscribe(this, &GameManager::OnGameEvent);
+    StartRoutine(CheckDateSynchronized());
+    InitAttendance();
+    // Writing the language applies it.
+    UserStorage::Language = UserStorage::Language.Get();
+    InitTable(bundleVersion != UserStorage::BundleVersion);
+    UserStorage::Init();
+    popupControl->Init();
+    playerInfos->Init();
+    sceneChanger->Init();
+    ResumeSound();
+    backButtonControl = Object().Add<BackButtonControl>();
+    UserStorage::AddItem(Constants::BASIC_CUSHION_ID_0);
+    CheckNewModes();
+    UserStorage::BundleVersion = bundleVersion;
+}
+
+void GameManager::InitTable(bool copyDatabaseAfresh) {
+    TablePuzzle::instance().Init(TablePuzzle::FILE_NAME, copyDatabaseAfresh);
+    TableLevelPack::instance().Init();
+    TableStage::instance().Set();
+    TableCat::instance().Init();
+    TableCatComeBackReward::instance().Init();
+    TableCatItem::instance().Init();
+}
+
+Engine::Routine GameManager::CheckDateSynchronized() {
+    while (!NtpDateTime::instance().DateSynchronized())
+        co_await Engine::Seconds(CLOCK_POLL_SECONDS);
+    // An earlier run date is left for the watcher to find, so that a day that began while the game was closed counts.
+    if (!RunDateHasPassed())
+        StoreTodayAsRunDate();
+    NextDayChecker::instance().Init();
+}
+
+void GameManager::InitAttendance() {
+    if (NtpDateTime::instance().DateSynchronized() && UserStorage::FirstAttendance) {
+        UserStorage::FirstAttendance = false;
+        UserStorage::Attendance = true;
+    }
+}
+
+void GameManager::CheckNewModes() {
+    if (UserStorage::BundleVersion == 0)
+        UserStorage::OldModes = TableLevelPack::instance().GetAllLevelIdsExceptDaily();
+}
+
+void GameManager::OnGameEvent_NoParam(GameEventType type) {
+    if (type == GameEventType::NextDay) {
+        UserStorage::Attendance = true;
+        UserStorage::PlayDays += 1;
+        StoreTodayAsRunDate();
+    }
+}
+
+void GameManager::OnGameEvent(GameEventType type, const EventParam& param) {
+    if (type == GameEventType::ChangeScene && backButtonControl)
+        backButtonControl->Init(param.As<SceneType>());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/framework/PopupType.h"
+#include "shell/framework/SceneType.h"
+#include "tools/playtest/driver/Driver.h"
+#include "tools/playtest/game/LoopbackTimeServer.h"
+#include "tools/playtest/game/Save.h"
+
+class GameManager;
+class PopupControl;
+
+struct GameOptions {
+    DriverOptions driver;
+    // The phone has a network, and so videos to watch.
+    bool online = true;
+    // A time server on loopback answers with the simulated clock. Without it there is no log-in reward.
+    bool trustedTime = false;
+    // False leaves the run before its first frame, for a test of the start-up itself.
+    bool launch = true;
+};
+
+// The Driver that knows the game. It starts from a Save and goes through the splash, to where the title has settled.
+// A popup's object is named after its type, and a screen's too: game.Tap("pause/BtnResume").
+class GameDriver : public Driver {
+public:
+    explicit GameDriver(const Save& save = {}, const GameOptions& options = {});
+
+    void Launch();
+
+    GameManager& Manager() const;
+    PopupControl& Popups() const;
+    SceneType Screen() const;
+    PopupType TopPopup() const;
+    bool IsOpen(PopupType type) const;
+
+    // Each waits until nothing blocks the screen as well.
+    void Settle();
+    void WaitForScreen(SceneType type);
+    void WaitForPopup(PopupType type);
+
+    // Waits until the object can be tapped, then taps it.
+    void TapWhenReady(std::string_view path);
+
+private:
+    std::optional<LoopbackTimeServer> timeServer;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Action.h"
+
+#include <string>
+#include <vector>
+
+// What a player has done before a headless run begins: Save().AtStage(1, 10).WithCoins(3).
+// A plain Save() is a fresh install.
+class Save {
+public:
+    // Has cleared every stage before this one with three stars, the earlier home packs included, has been through the
+    // tutorials of those stages, and owns the first cat.
+    Save& AtStage(int levelID, int puzzleID);
+    Save& WithCoins(int coins);
+    Save& WithHints(int hints);
+    Save& WithCats(std::vector<int> catIDs);
+    Save& WithItems(std::vector<int> itemIDs);
+    Save& InLanguage(std::string code);
+    // Any other change. It runs when the tables and the profile are loaded.
+    Save& With(Action change);
+
+    // Writes it to the open preferences.
+    void Apply() const;
+
+private:
+    std::vector<Action> changes;
+};

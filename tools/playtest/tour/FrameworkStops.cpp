@@ -1,0 +1,14 @@
+#include "engine/ui/Localization.h"
+#include "shell/manager/GameManager.h"
+#include "tools/playtest/tour/Tour.h"
+
+namespace {
+
+const TourStops stops{
+    {"exitGame", Save().AtStage(1, 12), Opening(PopupType::exitGame)},
+    {"loading", Save().AtStage(1, 12), Opening(PopupType::loading)},
+    {"notice", Save().AtStage(1, 12),
+     [](GameDriver& game) { game.Manager().OpenNotice(Engine::Localization::Get("exit.body")); }},
+};
+
+} // namespace

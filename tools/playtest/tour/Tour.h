@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/playtest/game/GameDriver.h"
+
+// One picture of the tour: a screen or a popup with believable contents. Each is taken in a fresh run of its own.
+// The files beside this one each list the stops of one topic:
+//     const TourStops stops{{"pause", Save().AtStage(1, 12), [](GameDriver& game) { ... }}, ...};
+struct TourStop {
+    // The screen's or popup's type, and after a dash what sets this stop apart from others of that type.
+    std::string name;
+    Save save;
+    // Leads from the title to what is to be pictured. Opening animations get a moment more to finish.
+    std::function<void(GameDriver& game)> arrange;
+    GameOptions options;
+};
+
+struct TourStops {
+    TourStops(std::initializer_list<TourStop> stops) { All().insert(All().end(), stops); }
+
+    static std::vector<TourStop>& All() {
+        static std::vector<TourStop> all;
+        return all;
+    }
+};
+
+// For a popup that needs no data.
+std::function<void(GameDriver&)> Opening(PopupType type);
