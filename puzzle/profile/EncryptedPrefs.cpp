@@ -16,7 +16,7 @@ namespace Preferences = Engine::Preferences;
 constexpr std::string_view SETTINGS_PATH = "Settings/Integrity";
 constexpr std::string_view ENC_KEY_SUFFIX = "dbl_tx";
 
-// What is mixed into every digest. A change to either text voids all that a player has saved.
+// What is mixed into every digest. A change to it voids all that a player has saved.
 struct Seal final : Engine::Asset {
     Seal() {
         if (!Load(SETTINGS_PATH))
@@ -25,7 +25,6 @@ struct Seal final : Engine::Asset {
     void DeclareFields(Engine::Fields& fields) override { fields.Add("privateKey", privateKey); }
 
     std::string privateKey;
-    std::string udi = DeviceUtil::GetUniqueIdentifier();
 };
 
 std::string RecordKey(std::string_view key) {
@@ -34,7 +33,9 @@ std::string RecordKey(std::string_view key) {
 
 std::string Digest(std::string_view key, std::string_view type, std::string_view valueText) {
     static const Seal seal;
-    return Tarnex::ConvertUtil::MD5(fmt::format("{}_{}_{}_{}_{}", key, type, seal.privateKey, seal.udi, valueText));
+    // Asked each time: DeleteAll takes the install id with it, and what is saved after that must read at the next start.
+    const std::string udi = DeviceUtil::GetUniqueIdentifier();
+    return Tarnex::ConvertUtil::MD5(fmt::format("{}_{}_{}_{}_{}", key, type, seal.privateKey, udi, valueText));
 }
 
 template <class T>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Error.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <thread>
+
+// A time server on this machine. It answers every well-formed request with the first `replySize` bytes of a reply that
+// carries `timestamp`: seconds since 1900 in the high half, the fraction in the low. With size 0 it stays silent.
+class LoopbackTimeServer {
+public:
+    explicit LoopbackTimeServer(std::uint64_t timestamp, std::size_t replySize = 48) {
+        socklen_t size = sizeof address;
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(descriptor, AsGeneric(address), size) != 0 || getsockname(descriptor, AsGeneric(address), &size) != 0)
+            throw Engine::Error("cannot open a UDP port on loopback");
+        worker = std::thread(&LoopbackTimeServer::Serve, this, timestamp, replySize);
+    }
+    ~LoopbackTimeServer() {
+        shutdown(descriptor, SHUT_RDWR);
+        worker.join();
+        close(descriptor);
+    }
+
+    std::string Address() const { return fmt::format("127.0.0.1:{}", ntohs(address.sin_port)); }
+    int RequestCount() const { return requestCount; }
+
+private:
+    static sockaddr* AsGeneric(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+    void Serve(std::uint64_t timestamp, std::size_t replySize) {
+        using Packet = std::array<std::uint8_t, 48>;
+        Packet packet{};
+        sockaddr_in client{};
+        socklen_t size = sizeof client;
+        while (recvfrom(descriptor, packet.data(), packet.size(), 0, AsGeneric(client), &size) == std::ssize(packet) &&
+               packet == Packet{0x1B}) {
+            ++requestCount;
+            for (int i = 0; i < 8; ++i)
+                packet[47 - i] = static_cast<std::uint8_t>(timestamp >> 8 * i);
+            if (replySize > 0)
+                sendto(descriptor, packet.data(), replySize, 0, AsGeneric(client), size);
+        }
+    }
+
+    const int descriptor = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    std::atomic<int> requestCount = 0;
+    std::thread worker;
+};
