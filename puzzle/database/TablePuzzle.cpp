@@ -3,6 +3,7 @@
 #include "engine/core/Database.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/text/LogWrapper.h"
 #include "puzzle/board/BoardText.h"
 #include "puzzle/database/SQLiteUtil.h"
 #include "puzzle/profile/UserStorage.h"
@@ -26,10 +27,25 @@ TablePuzzle::PuzzleInfo ReadPuzzle(const Engine::Statement& row, std::string map
             row.Int(PackColumn::PUZZLE_ID)};
 }
 
+void ReportBadEntries(std::string_view mapText, const std::string& puzzleName) {
+    for (const std::string_view entry : Engine::Words(mapText, ' ')) {
+        if (std::ranges::count(entry, ',') != 4)
+            LogWrapper::LogError("invalid element count - " + puzzleName);
+    }
+}
+
 } // namespace
 
 Board TablePuzzle::PuzzleInfoBase::CreateBoard() const {
     return BoardText::ParseMap(mapText);
+}
+
+void TablePuzzle::PuzzleInfo::CheckMapString(int levelPack) const {
+    ReportBadEntries(mapText, fmt::format("LevelPack: {}, PuzzleID: {}", levelPack, puzzleID));
+}
+
+void TablePuzzle::DailyPuzzleInfo::CheckMapString(int day) const {
+    ReportBadEntries(mapText, fmt::format("Day: {}", day));
 }
 
 void TablePuzzle::Init(std::string_view dbFileName, bool deleteOld) {

@@ -33,7 +33,8 @@ std::string RecordKey(std::string_view key) {
 
 std::string Digest(std::string_view key, std::string_view type, std::string_view valueText) {
     static const Seal seal;
-    // Asked each time: DeleteAll takes the install id with it, and what is saved after that must read at the next start.
+    // Asked each time: DeleteAll takes the install id with it, and what is saved after that must read at the next
+    // start.
     const std::string udi = DeviceUtil::GetUniqueIdentifier();
     return Tarnex::ConvertUtil::MD5(fmt::format("{}_{}_{}_{}_{}", key, type, seal.privateKey, udi, valueText));
 }
