@@ -4,7 +4,7 @@
 #include "puzzle/time/NextDayChecker.h"
 #include "puzzle/time/TimeUtil.h"
 #include "tests/puzzle/DataTest.h"
-#include "tests/support/LoopbackTimeServer.h"
+#include "tools/playtest/driver/LoopbackTimeServer.h"
 
 using Engine::DateTime;
 using namespace std::chrono_literals;

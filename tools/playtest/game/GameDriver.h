@@ -3,7 +3,7 @@
 #include "shell/framework/PopupType.h"
 #include "shell/framework/SceneType.h"
 #include "tools/playtest/driver/Driver.h"
-#include "tools/playtest/game/LoopbackTimeServer.h"
+#include "tools/playtest/driver/LoopbackTimeServer.h"
 #include "tools/playtest/game/Save.h"
 
 class GameManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
+#include "engine/core/Time.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,13 +9,15 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 // A time server on this machine. It answers every well-formed request with the first `replySize` bytes of a reply that
-// carries `timestamp`: seconds since 1900 in the high half, the fraction in the low. With size 0 it stays silent.
+// carries `timestamp`: seconds since 1900 in the high half, the fraction in the low. Without a timestamp it tells
+// the engine's wall clock, and with size 0 it stays silent.
 class LoopbackTimeServer {
 public:
-    explicit LoopbackTimeServer(std::uint64_t timestamp, std::size_t replySize = 48) {
+    explicit LoopbackTimeServer(std::optional<std::uint64_t> timestamp = {}, std::size_t replySize = 48) {
         socklen_t size = sizeof address;
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -34,7 +37,13 @@ public:
 private:
     static sockaddr* AsGeneric(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
 
-    void Serve(std::uint64_t timestamp, std::size_t replySize) {
+    static std::uint64_t WallClockTimestamp() {
+        using namespace std::chrono;
+        const seconds sinceEra = floor<seconds>(Engine::Time::WallClock()) - sys_days(1900y / January / 1);
+        return static_cast<std::uint64_t>(sinceEra.count()) << 32;
+    }
+
+    void Serve(std::optional<std::uint64_t> timestamp, std::size_t replySize) {
         using Packet = std::array<std::uint8_t, 48>;
         Packet packet{};
         sockaddr_in client{};
@@ -42,8 +51,9 @@ private:
         while (recvfrom(descriptor, packet.data(), packet.size(), 0, AsGeneric(client), &size) == std::ssize(packet) &&
                packet == Packet{0x1B}) {
             ++requestCount;
+            const std::uint64_t answer = timestamp.value_or(WallClockTimestamp());
             for (int i = 0; i < 8; ++i)
-                packet[47 - i] = static_cast<std::uint8_t>(timestamp >> 8 * i);
+                packet[47 - i] = static_cast<std::uint8_t>(answer >> 8 * i);
             if (replySize > 0)
                 sendto(descriptor, packet.data(), replySize, 0, AsGeneric(client), size);
         }
