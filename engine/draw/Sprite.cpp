@@ -9,7 +9,7 @@ static const Registration<Sprite> registration;
 
 void Sprite::SetPictureNamed(std::string_view name) {
     const std::string& present = picture.Name();
-    picture = Picture(present.substr(0, present.rfind('/') + 1).append(name));
+    picture = name.empty() ? Picture() : Picture(present.substr(0, present.rfind('/') + 1).append(name));
 }
 
 Vec2 Sprite::Size() const {

@@ -17,7 +17,7 @@ public:
 
     const Picture& GetPicture() const { return picture; }
     void SetPicture(Picture value) { picture = std::move(value); }
-    // Swaps to the picture of that name in the folder of the present one.
+    // Swaps to the picture of that name in the folder of the present one. An empty name leaves it with no picture.
     void SetPictureNamed(std::string_view name);
 
     Vec2 Size() const override;

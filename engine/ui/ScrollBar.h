@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-// Shows how far a list has been scrolled, by the place of a thumb on its track. It takes no presses.
-// Fields: thumb; from, to (the thumb's local position at 0 and at 1); value.
+class Widget;
+
+// Shows how far a list has been scrolled, by the place of a thumb on its track. The track is the widget on its own
+// object, and runs downwards or to the right, whichever way it is longer. It takes no presses.
+// Fields: thumb (a widget on a child); value.
 class ScrollBar final : public Component {
 public:
     float Value() const { return value; }
@@ -16,11 +18,10 @@ public:
     void DeclareFields(Fields& fields) override;
 
 private:
-    void OnCreated() override { SetValue(value); }
+    // The track may have been stretched.
+    void OnLateUpdate() override { SetValue(value); }
 
-    Handle<SceneObject> thumb;
-    Vec2 from{0};
-    Vec2 to{0};
+    Handle<Widget> thumb;
     float value = 0;
 };
 
