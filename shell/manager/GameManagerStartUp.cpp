@@ -2,6 +2,10 @@
 
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
+#include "play/board/BlockThemeInfos.h"
+#include "play/board/GameBlockPool.h"
+#include "play/coins/IngameCoinControl.h"
+#include "play/stage/GameControllerBase.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
@@ -14,6 +18,7 @@
 #include "puzzle/time/NtpDateTime.h"
 #include "puzzle/time/TimeUtil.h"
 #include "shell/framework/BackButtonControl.h"
+#include "shell/framework/GlobalData.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/framework/SceneChanger.h"
 
@@ -42,6 +47,10 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("sceneChanger", sceneChanger);
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);
+    fields.Add("blockThemeInfos", blockThemeInfos);
+    fields.Add("gameBlockPool", gameBlockPool);
+    fields.Add("gameController", gameController);
+    fields.Add("coinControl", coinControl);
 }
 
 void GameManager::OnCreated() {
@@ -67,7 +76,10 @@ void GameManager::Init() {
     UserStorage::Init();
     popupControl->Init();
     playerInfos->Init();
+    blockThemeInfos->Init();
+    gameBlockPool->Init(GlobalData::BlockTheme());
     sceneChanger->Init();
+    coinControl->Init();
     ResumeSound();
     backButtonControl = Object().Add<BackButtonControl>();
     UserStorage::AddItem(Constants::BASIC_CUSHION_ID_0);

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "tools/playtest/Subcommand.h"
-#include "tools/playtest/driver/Driver.h"
+#include "tools/playtest/game/GameDriver.h"
 
 #include <algorithm>
 #include <iostream>
@@ -20,7 +20,7 @@ struct Command {
     std::string_view name;
     // One word for each argument. A name may have several rows, which differ in how many they take.
     std::string_view parameters;
-    void (*play)(Driver& game, const Arguments& arguments);
+    void (*play)(GameDriver& game, const Arguments& arguments);
 };
 
 float Number(std::string_view text) {
@@ -40,7 +40,7 @@ Engine::Vec2 Point(const Arguments& arguments, std::size_t first) {
     return {Number(arguments.at(first)), Number(arguments.at(first + 1))};
 }
 
-void PrintState(Driver& game, const Arguments&) {
+void PrintState(GameDriver& game, const Arguments&) {
     fmt::print("scene {}, frame {}, {}\n", Engine::Scene::Name(), Engine::Time::FrameCount(),
                Engine::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));
     for (Engine::SceneObject* object : game.Tappable()) {
@@ -52,18 +52,19 @@ void PrintState(Driver& game, const Arguments&) {
 }
 
 constexpr Command COMMANDS[] = {
-    {"wait", "SECONDS", [](Driver& game, const Arguments& words) { game.Wait(Duration(words[0])); }},
-    {"tap", "PATH", [](Driver& game, const Arguments& words) { game.Tap(words[0]); }},
-    {"tap", "X Y", [](Driver& game, const Arguments& words) { game.TapAt(Point(words, 0)); }},
+    {"wait", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Wait(Duration(words[0])); }},
+    {"tap", "PATH", [](GameDriver& game, const Arguments& words) { game.Tap(words[0]); }},
+    {"tap", "X Y", [](GameDriver& game, const Arguments& words) { game.TapAt(Point(words, 0)); }},
     {"drag", "PATH DX DY",
-     [](Driver& game, const Arguments& words) {
+     [](GameDriver& game, const Arguments& words) {
          const Engine::Vec2 from = game.PointOf(words[0]);
          game.Drag(from, from + Point(words, 1));
      }},
     {"drag", "X Y TO_X TO_Y",
-     [](Driver& game, const Arguments& words) { game.Drag(Point(words, 0), Point(words, 2)); }},
-    {"back", "", [](Driver& game, const Arguments&) { game.Back(); }},
-    {"shot", "FILE", [](Driver& game, const Arguments& words) { game.Shot(std::string(words[0])); }},
+     [](GameDriver& game, const Arguments& words) { game.Drag(Point(words, 0), Point(words, 2)); }},
+    {"back", "", [](GameDriver& game, const Arguments&) { game.Back(); }},
+    {"solve", "", [](GameDriver& game, const Arguments&) { game.SolveStage(); }},
+    {"shot", "FILE", [](GameDriver& game, const Arguments& words) { game.Shot(std::string(words[0])); }},
     {"state", "", PrintState},
 };
 
@@ -74,7 +75,7 @@ std::string Usage() {
     return usage;
 }
 
-void PlayLine(Driver& game, std::string_view line) {
+void PlayLine(GameDriver& game, std::string_view line) {
     const Arguments words = Engine::Words(line, ' ');
     if (words.empty() || words.front().starts_with('#'))
         return;
@@ -89,7 +90,7 @@ void PlayLine(Driver& game, std::string_view line) {
 }
 
 void Run(const DriverOptions& options) {
-    Driver game(options);
+    GameDriver game(Save(), {.driver = options, .launch = false});
     game.Step();
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {

@@ -41,6 +41,22 @@ public:
     // Waits until the object can be tapped, then taps it.
     void TapWhenReady(std::string_view path);
 
+    // The board, on either stage screen. Blocks go by their index, 0 being the cat, and a cell is the column of a
+    // horizontal block's left end or the row of a vertical one's top.
+
+    // Goes straight to a stage, without the menus.
+    void EnterStage(int levelID, int puzzleID);
+    // Waits until a touch would reach the blocks. It dismisses nothing.
+    void WaitForBoard();
+    // Drags the block there, rests, lets go and waits for it to settle. Throws when it ends anywhere else.
+    void MoveBlock(int index, int cell);
+    // Plays a shortest solution, or the rest of hint mode's, until the cat is out. Gives the number of moves made.
+    int SolveStage();
+    // The parts of a move, for a gesture of your own. The point is the middle of that cell in the block's lane.
+    Engine::Vec2 PointOfBlock(int index, float cell) const;
+    void GrabBlock(int index);
+    void WaitForBlock(int index);
+
 private:
     std::optional<LoopbackTimeServer> timeServer;
 };
