@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Action.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,14 @@ public:
     virtual void SignOut() {}
     virtual void ShowLeaderboard() {}
     virtual void ShowAchievements() {}
+    virtual void ReportScore(const std::string& /*leaderboard*/, int /*score*/,
+                             std::function<void(bool success)> answer) {
+        Call(std::move(answer), false);
+    }
+    virtual void ReportProgress(const std::string& /*achievement*/, float /*progress*/,
+                                std::function<void(bool success)> answer) {
+        Call(std::move(answer), false);
+    }
 
     // The store's own price text, and taking a product from it.
     virtual std::string PriceOf(const std::string& /*product*/) const { return ""; }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
+#include "platform/social/NotificationControl.h"
+#include "platform/social/ReviewControl.h"
 #include "play/board/BlockThemeInfos.h"
 #include "play/board/GameBlockPool.h"
 #include "play/coins/IngameCoinControl.h"
@@ -47,6 +49,7 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("sceneChanger", sceneChanger);
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);
+    fields.Add("reviewControl", reviewControl);
     fields.Add("blockThemeInfos", blockThemeInfos);
     fields.Add("gameBlockPool", gameBlockPool);
     fields.Add("gameController", gameController);
@@ -80,7 +83,9 @@ void GameManager::Init() {
     gameBlockPool->Init(GlobalData::BlockTheme());
     sceneChanger->Init();
     coinControl->Init();
+    NotificationControl::instance().Init();
     ResumeSound();
+    LoginSocial({}, false);
     backButtonControl = Object().Add<BackButtonControl>();
     UserStorage::AddItem(Constants::BASIC_CUSHION_ID_0);
     CheckNewModes();
