@@ -103,7 +103,13 @@ void GameBlockPool::CreateObstacleFixedBlocks() {
     Refill(blockFixedList, FixedTemplate(obstacleFixedType));
 }
 
-void GameBlockPool::CreatePlayerBlock() {}
+void GameBlockPool::CreatePlayerBlock() {
+    player = CreateHidden(GameManager::instance->GetPlayerTemplate(UserStorage::CurPlayer));
+    // The cushion and the items find their places only on a cat that is shown.
+    player->Show();
+    GameManager::instance->CreateCushion(UserStorage::CurCushion, *player);
+    player->Hide();
+}
 
 SceneObject& GameBlockPool::CreateHintBlock(const Template& source) {
     SceneObject& ghost = source.Instantiate(&Object());

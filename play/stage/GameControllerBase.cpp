@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "foundation/timing/AnimationEndListener.h"
 #include "play/board/BlockMovement.h"
+#include "play/retired/HintChecker.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
@@ -67,6 +68,7 @@ void GameControllerBase::DeclareFields(Engine::Fields& fields) {
     fields.Add("animNewCat", animNewCat);
     fields.Add("Solvingobj", Solvingobj);
     fields.Add("HintArrow", HintArrow);
+    fields.Add("hintChecker", hintChecker);
 }
 
 void GameControllerBase::Init() {
@@ -78,6 +80,7 @@ void GameControllerBase::Init() {
     InitButtons();
     InitUndo();
     UpdateNewCatAndDecoGuide();
+    btnShop->Hide();
 }
 
 bool GameControllerBase::IsDailyLevel() {

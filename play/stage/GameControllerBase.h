@@ -8,6 +8,7 @@
 #include <optional>
 
 class HintButton;
+class HintChecker;
 class InGameRewardAdButton;
 class TutorialUndoStep;
 
@@ -206,6 +207,8 @@ private:
     Engine::Handle<HintButton> btnHint;
     Engine::Handle<InGameRewardAdButton> rewardButton;
     Engine::Handle<TutorialUndoStep> tutorialUndoStep;
+    // Retired, and never entered.
+    Engine::Handle<HintChecker> hintChecker;
     Engine::Handle<Engine::UiButton> btnDragFactorDown;
     Engine::Handle<Engine::UiButton> btnDragFactorUp;
     Engine::Handle<Engine::Label> lblDragFactor;

@@ -1,6 +1,7 @@
 // Screens and popups: the game manager hands these on to the screen changer and the popup stack.
 #include "shell/manager/GameManager.h"
 
+#include "play/stage/GameControllerBase.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/framework/SceneChanger.h"
 #include "shell/popups/PanelNotice.h"
@@ -29,7 +30,9 @@ SceneType GameManager::GetCurSceneType() const {
     return sceneChanger->GetCurSceneType();
 }
 
-void GameManager::OpenPausePanel() {}
+void GameManager::OpenPausePanel() {
+    gameController->OpenPausePanel();
+}
 
 PopupBase* GameManager::OpenAnyPopup(PopupType type, Action onClose) {
     return popupControl->Open(type, std::move(onClose));

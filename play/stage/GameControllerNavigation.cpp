@@ -1,0 +1,103 @@
+// GameController: moving to the neighbouring stages, and leaving the screen.
+
+#include "engine/ui/UiButton.h"
+#include "foundation/settings/Constants.h"
+#include "play/stage/GameController.h"
+#include "puzzle/database/TablePuzzle.h"
+#include "puzzle/stages/TableStage.h"
+#include "puzzle/tables/EnumUtil.h"
+#include "puzzle/tables/TableLevelPack.h"
+#include "shell/framework/GlobalData.h"
+#include "shell/manager/GameManager.h"
+
+#include <algorithm>
+
+using Tarnex::EnumUtil::IsLevel;
+
+static bool LevelExists(int levelID) {
+    return std::ranges::count(TableLevelPack::instance().GetAllLevelIdsExceptDaily(), levelID) > 0;
+}
+
+bool GameController::IsMaxLevel(int levelID) {
+    return !IsLevel(levelID) || !LevelExists(levelID + 1);
+}
+
+int GameController::StartStageID(int levelID) {
+    return TablePuzzle::instance().GetStartPuzzleID(TableLevelPack::instance().GetLevelPack(levelID));
+}
+
+int GameController::EndStageID(int levelID) {
+    return TablePuzzle::instance().GetEndPuzzleID(TableLevelPack::instance().GetLevelPack(levelID));
+}
+
+std::optional<GameController::StageID> GameController::PrevStage() const {
+    const int level = GlobalData::CurLevelID;
+    if (curStageID > StartStageID(level))
+        return StageID{level, curStageID - 1};
+    if (IsLevel(level) && LevelExists(level - 1))
+        return StageID{level - 1, EndStageID(level - 1)};
+    return std::nullopt;
+}
+
+std::optional<GameController::StageID> GameController::NextStage() const {
+    const int level = GlobalData::CurLevelID;
+    if (curStageID < EndStageID(level))
+        return StageID{level, curStageID + 1};
+    if (LevelExists(level + 1))
+        return StageID{level + 1, StartStageID(level + 1)};
+    return std::nullopt;
+}
+
+bool GameController::IsOpen(std::optional<StageID> stage) {
+    return stage && !TableStage::instance().IsLocked(stage->level, stage->puzzle);
+}
+
+void GameController::SetPrevStageButton() {
+    btnStagePrev->SetInteractable(curStageID != StartStageID(GlobalData::CurLevelID) || IsOpen(PrevStage()));
+}
+
+void GameController::SetNextStageButton() {
+    const int level = GlobalData::CurLevelID;
+    btnStageNext->SetInteractable(IsOpen(NextStage()) && (curStageID != EndStageID(level) || !IsMaxLevel(level)));
+}
+
+void GameController::OnClick_StagePrev() {
+    if (!ClickEnabled())
+        return;
+    if (const std::optional<StageID> stage = PrevStage())
+        RequestMove(*stage, TotalMove() > 0 || HintMode);
+    EventBus::Dispatch(GameEventType::ClickIngameButton, "PrevStage");
+}
+
+void GameController::OnClick_StageNext() {
+    if (!ClickEnabled())
+        return;
+    if (const std::optional<StageID> stage = NextStage(); IsOpen(stage))
+        RequestMove(*stage, TotalMove() > 0 || (HintMode && !IsFirstStageInFirstLevel()));
+    EventBus::Dispatch(GameEventType::ClickIngameButton, "NextStage");
+}
+
+void GameController::RequestMove(StageID stage, bool /*confirm*/) {
+    MoveTo(stage);
+}
+
+void GameController::MoveTo(StageID stage) {
+    GlobalData::CurLevelID = stage.level;
+    curStageID = stage.puzzle;
+    SetNewLevel();
+}
+
+void GameController::OnClick_Prev() {
+    if (!ClickEnabled())
+        return;
+    disRefCount = 1;
+    LeaveFor(SceneType::SelectStage);
+}
+
+void GameController::OpenPausePanel() {}
+
+void GameController::LeaveFor(SceneType screen) {
+    HideTransObj();
+    ClearStage();
+    GameManager::instance->ChangeTo(screen);
+}

@@ -1,0 +1,35 @@
+#include "play/stage/GameControllerBase.h"
+#include "puzzle/board/Puzzle.h"
+#include "puzzle/profile/UserStorage.h"
+#include "shell/framework/GlobalData.h"
+#include "tools/playtest/tour/Tour.h"
+
+namespace {
+
+Save Player(int level, int stage) {
+    return Save().AtStage(level, stage).WithCoins(1240).WithHints(3);
+}
+
+// The stage, with the first moves of its solution made.
+std::function<void(GameDriver&)> Playing(int level, int stage, int moves) {
+    return [=](GameDriver& game) {
+        game.EnterStage(level, stage);
+        const BoardSolution solution = Puzzle::FindSolutionBFS(GameControllerBase::GameBoard).value();
+        for (int move = 1; move <= moves; ++move) {
+            const Board& board = solution.Moves.at(move);
+            game.MoveBlock(board.HighlightIndex(), board.Blocks().at(board.HighlightIndex()).Offset());
+        }
+    };
+}
+
+void Hinting(GameDriver& game) {
+    game.EnterStage(2, 8);
+    Engine::Scene::Find<GameControllerBase>()->UseHint();
+}
+
+const TourStops stops{
+    {"Game", Player(1, 30), Playing(1, 28, 2)},       {"Game-hint", Player(2, 8), Hinting},
+    {"Game-night", Player(20, 5), Playing(20, 5, 3)}, {"Game-travel", Player(101, 14), Playing(101, 14, 1)},
+};
+
+} // namespace
