@@ -1,5 +1,6 @@
 #include "shell/manager/GameManager.h"
 
+#include "economy/daily/DailyPuzzleChecker.h"
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
 #include "platform/social/NotificationControl.h"
@@ -54,6 +55,7 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("gameBlockPool", gameBlockPool);
     fields.Add("gameController", gameController);
     fields.Add("coinControl", coinControl);
+    fields.Add("dailyPuzzleChecker", dailyPuzzleChecker);
 }
 
 void GameManager::OnCreated() {
@@ -82,6 +84,7 @@ void GameManager::Init() {
     blockThemeInfos->Init();
     gameBlockPool->Init(GlobalData::BlockTheme());
     sceneChanger->Init();
+    dailyPuzzleChecker->Init();
     coinControl->Init();
     NotificationControl::instance().Init();
     ResumeSound();
