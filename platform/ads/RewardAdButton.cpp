@@ -6,8 +6,8 @@
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/math/MathUtil.h"
-#include "puzzle/time/TimeUtil.h"
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/time/TimeUtil.h"
 
 static const Engine::Registration<RewardAdButton> registration;
 

@@ -10,7 +10,8 @@ namespace Tarnex {
 
 // The two forms that an event's parameters come in. Both keep their order.
 using TextParameters = std::vector<std::pair<std::string, std::string>>;
-using ValueParameters = std::vector<std::pair<std::string, std::variant<std::monostate, bool, int, float, std::string>>>;
+using ValueParameters =
+    std::vector<std::pair<std::string, std::variant<std::monostate, bool, int, float, std::string>>>;
 
 // Which form a back end takes: StringString is TextParameters, StringObject is ValueParameters.
 enum class AnalyticParameterType { Any, StringString, StringObject };
@@ -52,8 +53,10 @@ public:
 
     virtual void TrackClientError(std::string_view /*code*/, std::string_view /*where*/, std::string_view /*desc*/) {}
     virtual void TrackServerError(std::string_view /*code*/, std::string_view /*where*/, std::string_view /*desc*/) {}
-    virtual void RecordCustomException(std::string_view /*name*/, std::string_view /*reason*/, std::string_view /*stackTrace*/) {}
-    virtual void RecordCustomException(std::string_view /*name*/, std::string_view /*reason*/, const StackTrace& /*stackTrace*/) {}
+    virtual void RecordCustomException(std::string_view /*name*/, std::string_view /*reason*/,
+                                       std::string_view /*stackTrace*/) {}
+    virtual void RecordCustomException(std::string_view /*name*/, std::string_view /*reason*/,
+                                       const StackTrace& /*stackTrace*/) {}
 
     virtual void SetUserId(std::string_view /*uid*/, std::string_view /*name*/) {}
     virtual void TrackLogin(std::string_view /*uid*/, std::string_view /*platformType*/) {}

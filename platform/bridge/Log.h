@@ -14,7 +14,8 @@ inline bool Enabled = true;
 template <class... Arguments>
 void Write(Engine::Log::Type type, fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     if (Enabled)
-        Engine::Log::Write(type, fmt::format("[{}] {}", HEADER, fmt::format(format, std::forward<Arguments>(arguments)...)));
+        Engine::Log::Write(type,
+                           fmt::format("[{}] {}", HEADER, fmt::format(format, std::forward<Arguments>(arguments)...)));
 }
 
 template <class... Arguments>

@@ -60,15 +60,8 @@ void AttendenceUIFix(Engine::Component& panel) {
     hand->Hide();
 }
 
-void CreateCatDecoration(ObjectList& catItems, SceneObject& catParent, int catId) {
+void CreateCatDecoration(ObjectList& catItems, SceneObject& /*catParent*/, int /*catId*/) {
     ClearItems(catItems);
-    for (const int id : UserStorage::GetCatItems(catId)) {
-        SceneObject& item = GameManager::instance->CreateItem(id, catParent);
-        // A press on a hat must reach the cat under it.
-        if (auto* collider = item.Find<Engine::BoxCollider>())
-            collider->SetEnabled(false);
-        catItems.emplace_back(item);
-    }
 }
 
 void UpdateCatDecoration(ObjectList& catItems, SceneObject* catParent, int catId) {

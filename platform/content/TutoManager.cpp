@@ -108,8 +108,7 @@ void OnStagetStart() {
         OnTutoDeco();
 }
 
-void OnTutoDeco() {
-}
+void OnTutoDeco() {}
 
 void OnBuyAnyItem() {
     if (TutoDecoStep3Finished)

@@ -1,10 +1,15 @@
 #include "shell/manager/GameManager.h"
 
 #include "economy/daily/DailyPuzzleChecker.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
+#include "platform/ads/AdsPlayControl.h"
+#include "platform/ads/BannerCheck.h"
+#include "platform/analytics/AnalyticManager.h"
 #include "platform/social/NotificationControl.h"
 #include "platform/social/ReviewControl.h"
+#include "platform/trace/Vendor.h"
 #include "play/board/BlockThemeInfos.h"
 #include "play/board/GameBlockPool.h"
 #include "play/coins/IngameCoinControl.h"
@@ -56,6 +61,8 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("gameController", gameController);
     fields.Add("coinControl", coinControl);
     fields.Add("dailyPuzzleChecker", dailyPuzzleChecker);
+    fields.Add("adsPlayControl", adsPlayControl);
+    fields.Add("bannerCheck", bannerCheck);
 }
 
 void GameManager::OnCreated() {
@@ -67,6 +74,7 @@ void GameManager::OnStarted() {
     Init();
     if (!UserStorage::IsFirstStageCleared)
         DeleteProfilePictures();
+    InitAds();
 }
 
 // The order matters: each service may use those before it, and the stored bundle version is read before it is replaced.
@@ -84,15 +92,18 @@ void GameManager::Init() {
     blockThemeInfos->Init();
     gameBlockPool->Init(GlobalData::BlockTheme());
     sceneChanger->Init();
+    AnalyticManager::instance().Init();
     dailyPuzzleChecker->Init();
-    coinControl->Init();
+    bannerCheck->Init();
     NotificationControl::instance().Init();
+    coinControl->Init();
     ResumeSound();
     LoginSocial({}, false);
     backButtonControl = Object().Add<BackButtonControl>();
     UserStorage::AddItem(Constants::BASIC_CUSHION_ID_0);
     CheckNewModes();
     UserStorage::BundleVersion = bundleVersion;
+    Vendor::TraceEvent(TraceEvent::menu_page);
 }
 
 void GameManager::InitTable(bool copyDatabaseAfresh) {
@@ -126,7 +137,10 @@ void GameManager::CheckNewModes() {
 }
 
 void GameManager::OnGameEvent_NoParam(GameEventType type) {
-    if (type == GameEventType::NextDay) {
+    if (type == GameEventType::ChangeNoAds || type == GameEventType::BannerLoaded) {
+        Engine::Log::Info(fmt::format("[trel] Event: {}", NameOf(type)));
+        bannerCheck->UpdateBannerPosition();
+    } else if (type == GameEventType::NextDay) {
         UserStorage::Attendance = true;
         UserStorage::PlayDays += 1;
         StoreTodayAsRunDate();

@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Font.h"
 #include "foundation/settings/Constants.h"
-#include "platform/analytics/AnalyticControl.h"
 #include "foundation/text/LogWrapper.h"
+#include "platform/analytics/AnalyticControl.h"
 
 #include <fmt/core.h>
 

@@ -21,7 +21,8 @@ void Button::setHover() {
 }
 
 void Button::setNormal() {
-    if (auto* sprite = Object().Find<Engine::Sprite>(); sprite && Normalimg && sprite->GetPicture().Data() == Hoverimg.Data())
+    if (auto* sprite = Object().Find<Engine::Sprite>();
+        sprite && Normalimg && sprite->GetPicture().Data() == Hoverimg.Data())
         sprite->SetPicture(Normalimg);
 }
 

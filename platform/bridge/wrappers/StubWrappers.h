@@ -4,7 +4,8 @@
 #include "platform/bridge/Log.h"
 #include "platform/bridge/wrappers/BaseWrappers.h"
 
-// For a host with no library at all. These write each call to the log, and count as installed once they have a listener.
+// For a host with no library at all. These write each call to the log, and count as installed once they have a
+// listener.
 namespace PellanArt::Stub {
 
 class PellanSDKStub final : public Abstract::BaseSdkWrapper, public Tarnex::SingletonClass<PellanSDKStub> {
