@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Fields.h"
+#include "platform/content/ContentManager.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/manager/GameManager.h"
 
@@ -74,7 +75,9 @@ void GameBlockPool::UpdatePlayer() {
     CreatePlayerBlock();
 }
 
-void GameBlockPool::UpdatePlayerBlock() {}
+void GameBlockPool::UpdatePlayerBlock() {
+    ContentManager::UpdateCatDecoration(blockLists, player.Get(), UserStorage::CurPlayer);
+}
 
 void GameBlockPool::DeclareFields(Engine::Fields& fields) {
     fields.Add("hintBlockTemplate_2", hintBlockTemplate_2);
@@ -108,6 +111,13 @@ void GameBlockPool::CreatePlayerBlock() {
     // The cushion and the items find their places only on a cat that is shown.
     player->Show();
     GameManager::instance->CreateCushion(UserStorage::CurCushion, *player);
+    if (!UserStorage::GetMyCatIDs().empty()) {
+        try {
+            ContentManager::CreateCatDecoration(blockLists, *player, UserStorage::CurPlayer);
+        } catch (const std::exception&) {
+            Engine::Log::Error("---ItemERROR----");
+        }
+    }
     player->Hide();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
+#include "platform/trace/Vendor.h"
 #include "play/coins/NumberPlusActor.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
@@ -48,7 +49,10 @@ void GameController::DeclareFields(Engine::Fields& fields) {
 void GameController::Init() {
     GameControllerBase::Init();
 
-    btnPlayerChange->onClick = [] { GameManager::instance->OpenPopup(PopupType::inventory); };
+    btnPlayerChange->onClick = [] {
+        GameManager::instance->OpenPopup(PopupType::inventory);
+        Vendor::TraceStageEvent(TraceEvent::click_cat_button_str);
+    };
     btnStagePrev->onClick = [this] { OnClick_StagePrev(); };
     btnStageNext->onClick = [this] { OnClick_StageNext(); };
     btnPrev->onClick = [this] { OnClick_Prev(); };

@@ -5,6 +5,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/timing/AnimationEndListener.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/content/ContentManager.h"
+#include "platform/content/TutoManager.h"
+#include "platform/trace/Vendor.h"
 #include "play/board/BlockMovement.h"
 #include "play/retired/HintChecker.h"
 #include "puzzle/profile/UserStorage.h"
@@ -80,7 +84,7 @@ void GameControllerBase::Init() {
     InitButtons();
     InitUndo();
     UpdateNewCatAndDecoGuide();
-    btnShop->Hide();
+    ContentManager::BtnShopHandler(*this);
 }
 
 bool GameControllerBase::IsDailyLevel() {
@@ -89,8 +93,14 @@ bool GameControllerBase::IsDailyLevel() {
 
 void GameControllerBase::InitButtons() {
     btnShop->onClick = [] { GameManager::instance->OpenPopup(PopupType::shop); };
-    btnPause->onClick = [this] { OpenPausePanel(); };
-    btnRetry->onClick = [] { GameManager::instance->OpenPopup(PopupType::retryConfirm); };
+    btnPause->onClick = [this] {
+        OpenPausePanel();
+        Vendor::TraceStageEvent(IsDailyLevel() ? TraceEvent::click_set_dp_str : TraceEvent::click_set_str);
+    };
+    btnRetry->onClick = [] {
+        GameManager::instance->OpenPopup(PopupType::retryConfirm);
+        Vendor::TraceStageEvent(IsDailyLevel() ? TraceEvent::click_retry_dp_str : TraceEvent::click_retry_str);
+    };
 }
 
 void GameControllerBase::InitDragFactor() {
@@ -192,6 +202,8 @@ void GameControllerBase::SetPuzzle() {
     SetTutorial();
 
     EventBus::Dispatch(GameEventType::CreatePuzzle);
+    TutoManager::OnStagetStart();
+    Vendor::TraceStageStart();
     disRefCount = 0;
 }
 
@@ -315,8 +327,12 @@ void GameControllerBase::OnGameEvent_NoParam(GameEventType type) {
         manager.CloseBlock();
         break;
     case GameEventType::TryRetry:
-        HideTransObj();
-        Replay();
+        AdsManager::instance().ForceShowInterstitial(
+            [this](bool) {
+                HideTransObj();
+                Replay();
+            },
+            AdLocation::retry);
         break;
     case GameEventType::HideHint:
         HideHint();

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/math/NumericExtension.h"
+#include "platform/trace/Vendor.h"
 #include "play/board/BlockMovement.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/profile/UserStorage.h"
@@ -16,6 +17,7 @@ void GameControllerBase::InitUndo() {
 }
 
 void GameControllerBase::OnClick_UnDo() {
+    Vendor::TraceStageEvent(IsDailyLevel() ? TraceEvent::click_back_dp_str : TraceEvent::click_back_str);
     EventBus::Dispatch(GameEventType::ClickIngameButton, "UnDo");
     Undo();
 }

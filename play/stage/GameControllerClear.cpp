@@ -1,6 +1,9 @@
 // GameController: recording a clear, and its steps in the chain of popups that follows.
 
 #include "economy/packs/PanelStageAllClear.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/content/TutoManager.h"
+#include "platform/trace/Vendor.h"
 #include "play/stage/GameController.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
@@ -49,6 +52,13 @@ void GameController::OpenClearPopup(Action onEnd) {
 
 void GameController::OpenStageClearPopup(Action onOpeningActEnd) {
     Engine::Call(onOpeningActEnd);
+}
+
+void GameController::TraceClear() const {
+    Vendor::TraceStageEvent(TraceEvent::end_stage_str, {{"result", std::to_string(addedStarNum)}});
+    if (const int seconds = Vendor::GetStageEndTime(); seconds > 0)
+        Vendor::TraceStageEvent(TraceEvent::stage_pass_time, {{"passtime", seconds}});
+    Vendor::TraceStageEvent(TraceEvent::stage_clear_str, {{"result", std::to_string(clearStarNum)}});
 }
 
 void GameController::OnClickReplayOfPopup(PopupType popupType) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiButton.h"
 #include "foundation/settings/Constants.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/trace/Vendor.h"
 #include "play/stage/GameController.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/stages/TableStage.h"
@@ -91,7 +93,8 @@ void GameController::OnClick_Prev() {
     if (!ClickEnabled())
         return;
     disRefCount = 1;
-    LeaveFor(SceneType::SelectStage);
+    Vendor::TraceStageEvent(TraceEvent::click_exit);
+    AdsManager::instance().ForceShowInterstitial([this](bool) { LeaveFor(SceneType::SelectStage); }, AdLocation::prev);
 }
 
 void GameController::OpenPausePanel() {}

@@ -30,6 +30,7 @@ void Hinting(GameDriver& game) {
 const TourStops stops{
     {"Game", Player(1, 30), Playing(1, 28, 2)},
     {"Game-hint", Player(2, 8), Hinting},
+    {"Game-ruin", Player(3, 40), Playing(3, 40, 1)},
     {"Game-night", Player(20, 5), Playing(20, 5, 3)},
     {"Game-travel", Player(101, 14), Playing(101, 14, 1)},
 };
