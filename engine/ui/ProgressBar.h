@@ -15,6 +15,7 @@ public:
     float Value() const;
     // Clamped to between 0 and 1.
     void SetValue(float newValue);
+    Sprite& Foreground() const { return *foreground; }
 
     void DeclareFields(Fields& fields) override;
 

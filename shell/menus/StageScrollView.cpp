@@ -1,0 +1,50 @@
+#include "shell/menus/StageScrollView.h"
+
+#include "engine/scene/Fields.h"
+#include "puzzle/database/TablePuzzle.h"
+#include "puzzle/stages/TableStage.h"
+#include "puzzle/tables/TableLevelPack.h"
+#include "shell/framework/GlobalData.h"
+#include "shell/menus/StageButton.h"
+
+namespace {
+
+const Engine::Registration<StageScrollView> registration;
+const Engine::Registration<StageScrollViewItem> itemRegistration;
+
+int CurrentDbPack() {
+    return TableLevelPack::instance().GetLevelPack(GlobalData::CurLevelID);
+}
+
+} // namespace
+
+void StageScrollView::SetDatas(bool resetPosition, Action onSet) {
+    const int first = TablePuzzle::instance().GetStartPuzzleID(CurrentDbPack());
+    const int last = TablePuzzle::instance().GetEndPuzzleID(CurrentDbPack());
+    Records records;
+    for (int id = first; id <= last; id += STAGE_COUNT_PER_VIEW)
+        records.push_back(
+            std::make_shared<StageScrollViewItem::Data>(id, std::min(id + STAGE_COUNT_PER_VIEW - 1, last)));
+    SetDataList(std::move(records), resetPosition, std::move(onSet));
+}
+
+int StageScrollView::GetDataIdCenterOn() const {
+    const int first = TablePuzzle::instance().GetStartPuzzleID(CurrentDbPack());
+    const std::vector<int> playable = TableStage::instance().GetPlayableStageIds(GlobalData::CurLevelID);
+    return playable.empty() ? first : playable.front() - (playable.front() - first) % STAGE_COUNT_PER_VIEW;
+}
+
+void StageScrollViewItem::OnCreated() {
+    const std::vector<StageButton*> buttons = Object().FindAllBelow<StageButton>(Engine::Search::All);
+    stageButtons.assign(buttons.begin(), buttons.end());
+}
+
+void StageScrollViewItem::SetData(Record record) {
+    ScrollViewItemBase::SetData(std::move(record));
+    const Data& stages = RealData<Data>();
+    for (int id = stages.startIndex; const auto& button : stageButtons) {
+        button->Show(id <= stages.endIndex);
+        if (id <= stages.endIndex)
+            button->Set(id++);
+    }
+}
