@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "platform/bridge/GameConfig.h"
+#include "shell/settings/DebugOptions.h"
 
 namespace PellanArt {
 namespace {
@@ -67,6 +68,7 @@ void DebugEntry::OnCreated() {
     rootObject->KeepAcrossScenes();
     Engine::Application::GetPacing().targetFrameRate = TARGET_FRAME_RATE;
     Engine::DebugConsole::Init();
+    DebugOptions::AddToConsole();
 }
 
 void DebugEntry::OnStarted() {

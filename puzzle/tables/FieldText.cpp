@@ -34,7 +34,15 @@ bool Read(std::string_view text, int& value) {
     return ReadNumber(text, value);
 }
 
+bool Read(std::string_view text, std::int64_t& value) {
+    return ReadNumber(text, value);
+}
+
 bool Read(std::string_view text, float& value) {
+    return ReadNumber(text, value);
+}
+
+bool Read(std::string_view text, double& value) {
     return ReadNumber(text, value);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // Each is false for a text that is not such a value. Numbers may have a sign, "True" and "False" any letter case, and
 // both may have blanks around them; a text is taken as it stands.
 bool Read(std::string_view text, int& value);
+bool Read(std::string_view text, std::int64_t& value);
 bool Read(std::string_view text, float& value);
+bool Read(std::string_view text, double& value);
 bool Read(std::string_view text, bool& value);
 bool Read(std::string_view text, std::string& value);
 

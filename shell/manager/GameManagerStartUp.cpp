@@ -25,6 +25,7 @@
 #include "puzzle/time/NextDayChecker.h"
 #include "puzzle/time/NtpDateTime.h"
 #include "puzzle/time/TimeUtil.h"
+#include "shell/cloud/GameStorage.h"
 #include "shell/framework/BackButtonControl.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/framework/PopupControl.h"
@@ -56,6 +57,7 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);
     fields.Add("reviewControl", reviewControl);
+    fields.Add("gameStorage", gameStorage);
     fields.Add("blockThemeInfos", blockThemeInfos);
     fields.Add("gameBlockPool", gameBlockPool);
     fields.Add("gameController", gameController);

@@ -1,5 +1,6 @@
 #include "tools/playtest/game/Save.h"
 
+#include "engine/core/Resources.h"
 #include "foundation/events/EventBus.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
@@ -83,6 +84,10 @@ Save& Save::WithItems(std::vector<int> itemIDs) {
 
 Save& Save::InLanguage(std::string code) {
     return With([=] { UserStorage::Language = code; });
+}
+
+Save& Save::WithCheats() {
+    return With([] { Engine::Resources::Provide("Settings/GameSettings.xml", R"(<GameSettings cheat="true"/>)"); });
 }
 
 Save& Save::With(Action change) {

@@ -17,6 +17,8 @@ public:
     Save& WithCats(std::vector<int> catIDs);
     Save& WithItems(std::vector<int> itemIDs);
     Save& InLanguage(std::string code);
+    // In a build whose settings show the cheat controls.
+    Save& WithCheats();
     // Any other change. It runs when the tables and the profile are loaded.
     Save& With(Action change);
 

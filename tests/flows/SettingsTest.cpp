@@ -1,0 +1,117 @@
+#include "engine/core/Resources.h"
+#include "engine/sound/Sound.h"
+#include "engine/ui/Label.h"
+#include "puzzle/profile/UserStorage.h"
+#include "puzzle/stages/TableStage.h"
+#include "shell/manager/GameManager.h"
+#include "shell/popups/PanelNotification.h"
+#include "tests/support/ChildProcess.h"
+#include "tools/playtest/game/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+using Engine::Sound::Category;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+void Open(GameDriver& game, PopupType type) {
+    game.Manager().OpenPopup(type);
+    game.WaitForPopup(type);
+}
+
+TEST(Options, TheLanguageAndTheSwitchesOutliveARestart) {
+    const TemporaryFolder save;
+    const GameOptions options{.driver = {.folder = save.Path()}};
+    EarlierLaunch([&] {
+        GameDriver game({}, options);
+        Open(game, PopupType::option);
+        game.Tap("option/Music/Toggle");
+        game.Tap("option/Vibration/Toggle");
+        EXPECT_EQ(Engine::Sound::Volume(Category::BGM), 0);
+
+        game.Tap("option/BtnLanguage");
+        game.WaitForPopup(PopupType::language);
+        EXPECT_TRUE(game.IsShown("language/zh-cn/Mark"));
+        game.Tap("language/ru");
+        EXPECT_TRUE(game.IsShown("language/ru/Mark"));
+        EXPECT_EQ(game.Text("option/Title"), "Настройки");
+        EXPECT_EQ(game.Text("language/ko/Label"), "한국어");
+    });
+
+    GameDriver game({}, options);
+    EXPECT_EQ(Engine::Sound::Volume(Category::BGM), 0);
+    EXPECT_EQ(Engine::Sound::Volume(Category::SFX), 1);
+    Open(game, PopupType::option);
+    EXPECT_EQ(game.Text("option/Title"), "Настройки");
+    EXPECT_TRUE(game.IsShown("option/Music/Off"));
+    EXPECT_TRUE(game.IsShown("option/Sound/On"));
+    EXPECT_TRUE(game.IsShown("option/Vibration/Off"));
+    Open(game, PopupType::language);
+    EXPECT_TRUE(game.IsShown("language/ru/Mark"));
+}
+
+TEST(Options, APlayerIsOfferedNoCheatsAndItsLinksLeadSomewhere) {
+    GameDriver game;
+    Open(game, PopupType::option);
+    std::vector<std::string> buttons;
+    for (const Engine::SceneObject* object : game.Tappable()) {
+        if (object->Name().starts_with("Btn") || object->Name().starts_with("All"))
+            buttons.push_back(object->Name());
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("BtnClose", "BtnLanguage", "BtnReview", "BtnGood", "BtnCloud"));
+
+    game.Tap("option/BtnReview");
+    game.Tap("option/BtnGood");
+    EXPECT_THAT(game.Phone().links, ElementsAre(StartsWith("market:"), testing::Truly([](const std::string& page) {
+                                                    return Engine::Resources::Exists(page);
+                                                })));
+}
+
+TEST(Cheats, EachPressOfTheDayButtonIsOneNewDay) {
+    GameDriver game(Save().WithCheats(), {.trustedTime = true});
+    Open(game, PopupType::option);
+    for (int days = 2; days <= 3; ++days) {
+        game.Tap("option/BtnDayPlus");
+        game.Wait(3);
+        EXPECT_EQ(UserStorage::PlayDays.Get(), days);
+    }
+}
+
+TEST(Review, TheStarsDecideWhetherItIsAnsweredAndTheStoreOpens) {
+    GameDriver game;
+    const struct {
+        int stars;
+        bool answered;
+        std::size_t storePages;
+    } cases[] = {{5, true, 1}, {4, true, 1}, {3, false, 0}, {2, true, 0}, {1, true, 0}};
+    for (const auto& rating : cases) {
+        SCOPED_TRACE(rating.stars);
+        UserStorage::Review = false;
+        game.Phone().links.clear();
+        Open(game, PopupType::Review);
+        EXPECT_EQ(game.Get("Review/Star2").Opacity(), 0);
+        game.Tap(fmt::format("Review/BtnStar{}", rating.stars));
+        EXPECT_TRUE(game.IsOpen(PopupType::Review));
+        game.WaitUntilHidden("Review");
+        EXPECT_EQ(UserStorage::Review.Get(), rating.answered);
+        EXPECT_EQ(game.Phone().links.size(), rating.storePages);
+    }
+}
+
+TEST(Notification, AnswersAfterItHasClosed) {
+    GameDriver game;
+    std::vector<bool> answers;
+    for (const char* button : {"notification/BtnYes", "notification/BtnNo"}) {
+        game.Manager().OpenPopup<PanelNotification>(PopupType::notification)->Set([&](bool yes) {
+            EXPECT_FALSE(game.IsOpen(PopupType::notification));
+            answers.push_back(yes);
+        });
+        game.TapWhenReady(button);
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_TRUE(UserStorage::ShowNotificationPanel);
+}
+
+} // namespace
