@@ -1,4 +1,4 @@
-"""What lies behind the title screen and the pack lists, in the same coordinates as a place's scenery."""
+"""What lies behind the title screen, the pack lists and a walking cat, in the coordinates of a place's scenery."""
 
 import math
 
@@ -111,6 +111,20 @@ def _flowers():
                  (place(flower(BLOSSOM if i % 2 else WHITE), 45 + i * 90, 128 + i * 11 % 20, 0.85) for i in range(8)))
 
 
+def _meadow():
+    """Where cats go walking: a picture for a dialog, with room for a cat on the grass."""
+    outline = "M28 2H492q26 0 26 26V302q0 26-26 26H28q-26 0-26-26V28q0-26 26-26Z"
+    blooms = ((30, 300, BLOSSOM), (84, 314, WHITE), (420, 308, BLOSSOM), (486, 290, WHITE), (24, 222, WHITE))
+    view = group(
+        gradient(0, 0, 520, 200, "#8fd5f5", "#c9eef7", "#fff6dc"), place(cloud(WHITE, 0.95), 110, 56, 0.7),
+        place(cloud(WHITE, 0.8), 330, 40, 0.5), shape("M0 160q110-56 250-10t270-24v210H0Z", "#c2e6bb"),
+        shape("M0 196q160-40 300-10t220-16v170H0Z", "#a6db7e"),
+        shape("M-10 330q60-90 260-100t230-56h50q10 70-120 100t-130 56Z", "#f8e9c4"),
+        place(tree("#f7aec2", "#ffe3ea"), 462, 180, 0.75), place(fence(130), 0, 196),
+        (place(flower(colour), x, y, 0.9) for x, y, colour in blooms), place(butterfly(ORANGE), 52, 108, 0.9, -20))
+    return group(clipped(outline, view), line(outline))
+
+
 def _home():
     marks = (place(paw(WHITE) if (row // 2 + column) % 2 else flower(WHITE, "#fbe6a8"), column * 120 + row % 2 * 60, y,
                    1.1, row * 37 % 50 - 25)
@@ -147,5 +161,6 @@ def _travel():
 def make(out):
     for name, draw in {"Title/backdrop": _title, "Menu/home": _home, "Menu/travel": _travel}.items():
         out.picture(name, document(720, 1680, draw(), origin=(0, -200)))
+    out.picture("Cat/meadow", document(520, 330, _meadow()))
     out.picture("Title/clouds", document(720, 220, _clouds()))
     out.picture("Title/flowers", document(720, 160, _flowers()))

@@ -4,6 +4,7 @@
 #include "economy/stickers/ProfileSticker.h"
 #include "engine/draw/Sprite.h"
 #include "engine/input/BoxCollider.h"
+#include "play/board/BlockMovement.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/PlayerInfos.h"
 #include "puzzle/tables/TableCatItem.h"
@@ -44,6 +45,7 @@ SceneObject& GameManager::CreatePlayer(int id, SceneObject& pivot) {
     SceneObject& cat = InstantiateAtOrigin(GetPlayerTemplate(id), &pivot);
     CreateCushion(UserStorage::CurCushion, cat);
     cat.Get<Engine::BoxCollider>().SetEnabled(false);
+    cat.Get<BlockMovement>().SetEnabled(false);
     for (Engine::Sprite* sprite : cat.FindAllBelow<Engine::Sprite>(Search::All))
         ++sprite->depth;
     return cat;

@@ -1,5 +1,6 @@
 #include "shell/manager/GameManager.h"
 
+#include "economy/awards/PlayerGetChecker.h"
 #include "economy/daily/DailyPuzzleChecker.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -56,6 +57,7 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("sceneChanger", sceneChanger);
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);
+    fields.Add("playerGetChecker", playerGetChecker);
     fields.Add("reviewControl", reviewControl);
     fields.Add("gameStorage", gameStorage);
     fields.Add("blockThemeInfos", blockThemeInfos);
@@ -76,6 +78,7 @@ void GameManager::OnStarted() {
     Init();
     if (!UserStorage::IsFirstStageCleared)
         DeleteProfilePictures();
+    ChangeTo(SceneType::title);
     InitAds();
 }
 

@@ -78,6 +78,21 @@ Save& Save::WithCats(std::vector<int> catIDs) {
     return With([=] { std::ranges::for_each(catIDs, UserStorage::AddMyCat); });
 }
 
+Save& Save::WithFriendship(int catID, int points) {
+    return With([=] {
+        UserStorage::SetCatAppearance(catID);
+        UserStorage::AddCatFriendShip(catID, points);
+    });
+}
+
+Save& Save::Wearing(int catID, int cushionID, std::vector<int> itemIDs) {
+    return With([=] {
+        UserStorage::SetCatCushion(catID, cushionID);
+        UserStorage::SetCatItems(catID, itemIDs);
+        UserStorage::SaveUserData();
+    });
+}
+
 Save& Save::WithItems(std::vector<int> itemIDs) {
     return With([=] { std::ranges::for_each(itemIDs, UserStorage::AddItem); });
 }

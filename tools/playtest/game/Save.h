@@ -15,6 +15,9 @@ public:
     Save& WithCoins(int coins);
     Save& WithHints(int hints);
     Save& WithCats(std::vector<int> catIDs);
+    // The cat has been met, and has that many points more.
+    Save& WithFriendship(int catID, int points);
+    Save& Wearing(int catID, int cushionID, std::vector<int> itemIDs);
     Save& WithItems(std::vector<int> itemIDs);
     Save& InLanguage(std::string code);
     // In a build whose settings show the cheat controls.
