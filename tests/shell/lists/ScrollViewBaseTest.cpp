@@ -184,10 +184,17 @@ TEST_F(RecyclingList, AResizedWindowKeepsThePlaceAndFindsTheNewStart) {
     Fill(30);
     List().Move(1500);
     auto& panel = game.Get("Upright/View").Get<Engine::UiPanel>();
-    panel.SetClipRect(Engine::Rect::Around(panel.ClipRect()->Center(), {400, 450}));
+    const auto resize = [&](float height) {
+        panel.SetClipRect(Engine::Rect::Around(panel.ClipRect()->Center(), {400, height}));
+    };
+    resize(450);
     List().Move(100);
     EXPECT_FLOAT_EQ(HeightOf(16), TOP + 50);
     EXPECT_NEAR(List().GetScrollbarValue(), 1600.0 / (3000 - 450), 0.001);
+
+    resize(350);
+    Fill(30);
+    EXPECT_FLOAT_EQ(HeightOf(0), TOP);
 }
 
 TEST_F(RecyclingList, ACarouselCentresSwellsAndSpreadsItsRows) {
