@@ -70,8 +70,6 @@ void ScrollViewBase::Rebuild(Records records, bool resetPos, const Action& onSet
     ScrollDebug::Log("************SetDataList Start***********");
     Clear();
     itemDataList = std::move(records);
-    // The start is measured below, so a change of size since the last move needs no watching for.
-    clipSize = GetClipRegion().Size();
     MoveWithoutDrawing([&] {
         CreateItems();
         const Engine::Vec3 old = ScrollPosition();
