@@ -38,7 +38,8 @@ TEST(Title, GreetsANewPlayerWithASilhouetteAndOneWayOn) {
 TEST(Title, OpensItsButtonsAsTheFirstStagesAreCleared) {
     EarlierLaunch([] {
         GameDriver game(Save().AtStage(1, 4));
-        EXPECT_THAT(ShownButtons(game), ElementsAre("BtnStart", "BtnOption", "BtnLevels", "BtnCats", "BtnVideo", "BtnAttendance"));
+        EXPECT_THAT(ShownButtons(game),
+                    ElementsAre("BtnStart", "BtnOption", "BtnLevels", "BtnCats", "BtnVideo", "BtnAttendance"));
         EXPECT_FALSE(game.IsShown("title/StartHint"));
     });
     GameDriver game(Save().AtStage(1, 5));

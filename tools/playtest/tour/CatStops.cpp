@@ -16,7 +16,10 @@ Save Collector() {
 
 template <class Panel, class... Arguments>
 auto OpeningWith(PopupType type, Arguments... arguments) {
-    return [=](GameDriver& game) { game.Manager().OpenPopup<Panel>(type)->Set(arguments...); };
+    return [=](GameDriver& game) {
+        game.Manager().OpenPopup<Panel>(type)->Set(arguments...);
+        game.Wait(0.3);
+    };
 }
 
 void Stay(GameDriver&) {}
