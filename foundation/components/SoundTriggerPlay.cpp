@@ -9,6 +9,14 @@ void SoundTriggerPlay::Play() const {
     Engine::Sound::Play(audioID, volume, delay, startTime);
 }
 
+void SoundTriggerPlay::PlayWithoutDelay() const {
+    Engine::Sound::Play(audioID, volume);
+}
+
+void SoundTriggerPlay::Stop() const {
+    Engine::Sound::Stop(audioID);
+}
+
 void SoundTriggerPlay::DeclareFields(Engine::Fields& fields) {
     fields.Add("audioID", audioID);
     fields.Add("volume", volume);

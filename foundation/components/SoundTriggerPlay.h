@@ -9,6 +9,9 @@
 class SoundTriggerPlay final : public Engine::Component {
 public:
     void Play() const;
+    void PlayWithoutDelay() const;
+    // Stops every instance of the sound, whoever played it.
+    void Stop() const;
 
     void DeclareFields(Engine::Fields& fields) override;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/framework/PopupBase.h"
+
+class TweenAct;
+
+// A banner that sweeps across a stage as it begins, and closes itself when its tweens have run.
+class StageBanner : public PopupBase {
+public:
+    void Open(Action onFinishOpening, Action onClose) override;
+
+private:
+    void DeclareFields(Engine::Fields& fields) override;
+
+    Engine::Handle<TweenAct> tweenAct;
+};
+
+// Tells the aim of the game, on its first stage.
+class PanelTutorialStageEnter final : public StageBanner {};
+
+// Announces a stage that carries a gift.
+class PanelRewardStageEnter final : public StageBanner {};

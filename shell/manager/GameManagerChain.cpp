@@ -1,0 +1,212 @@
+#include "economy/awards/PanelLevelup.h"
+#include "economy/awards/PlayerGetChecker.h"
+#include "economy/packs/PanelLevelUnlockConfirm.h"
+#include "economy/walks/PanelComeBackConfirm.h"
+#include "engine/core/Log.h"
+#include "platform/ads/AdsPlayControl.h"
+#include "platform/social/NotificationControl.h"
+#include "platform/social/ReviewControl.h"
+#include "platform/trace/Vendor.h"
+#include "play/stage/GameControllerBase.h"
+#include "puzzle/profile/UserStorage.h"
+#include "puzzle/tables/TableCat.h"
+#include "puzzle/tables/TableCatItem.h"
+#include "puzzle/tables/TableLevelPack.h"
+#include "puzzle/time/TimeUtil.h"
+#include "shell/framework/Chain.h"
+#include "shell/framework/GlobalData.h"
+#include "shell/manager/GameManager.h"
+
+#include <algorithm>
+
+namespace {
+
+// Of the first pack: the log-in reward is first offered when this stage is cleared.
+constexpr int ATTENDANCE_STAGE = 5;
+constexpr float SECONDS_BETWEEN_OFFERS = TimeUtil::DT_HOUR;
+
+// Of these items, the first in reward order that the player lacks.
+std::optional<int> NextItemToWin(std::vector<int> itemIds) {
+    std::erase_if(itemIds, UserStorage::HasItem);
+    if (itemIds.empty())
+        return std::nullopt;
+    return std::ranges::min(itemIds, {}, [](int id) { return TableCatItem::instance().GetData(id).RewardOrder; });
+}
+
+void GiveItem(int /*itemId*/, const Action& onEnd) {
+    Engine::Call(onEnd);
+}
+
+// Only the time of day of the last offer is stored, and it is read as today's.
+bool WasMembershipOfferedLately() {
+    const auto lastOffer = Engine::DateTime::Parse(UserStorage::SubsPopupOpenDate.Get());
+    return lastOffer && TimeUtil::Diff(TimeUtil::Now(), *lastOffer) < SECONDS_BETWEEN_OFFERS;
+}
+
+// The step that awards a new cat, and tells the later steps how many came.
+ChainStep NewCatStep(std::shared_ptr<int> newCatCount) {
+    return [newCatCount](Action next) {
+        GameManager::instance->OpenPanel_NewPlayer([newCatCount, next](int count) {
+            *newCatCount = count;
+            next();
+        });
+    };
+}
+
+} // namespace
+
+void GameManager::HandleClearStage(Tarnex::GameClearResult /*gameResult*/, PopupType popupType) {
+    UserStorage::IsFirstStageCleared = true;
+    const auto newCatCount = std::make_shared<int>(0);
+    RunChain({
+        [this](Action next) { HandleAttendance(next); },
+        [this](Action next) { gameController->HandleRewardStageClearAct(next); },
+        [](Action next) { NotificationControl::instance().HandleNotification(next); },
+        [this](Action next) { OpenPanel_Subscription(next); },
+        [this](Action next) { HandleRunAwayCat(next); },
+        // This one calls on when its opening act ends, and stays open under the popups that follow.
+        [this](Action next) { gameController->OpenClearPopup(next); },
+        [this](Action next) {
+            gameController->SetResultUI();
+            HandleCatLevelUp(next);
+        },
+        NewCatStep(newCatCount),
+        [this, newCatCount](Action next) { HandleRewardByCatCount(*newCatCount, next); },
+        [this](Action next) { HandleRewardByClearCount(next); },
+        [this, newCatCount](Action next) { HandleReview(*newCatCount, next); },
+        [this, popupType](Action) {
+            HandleLevelUnlock([this, popupType](bool moveToLevelSelect) {
+                if (moveToLevelSelect)
+                    ClosePopupWithoutTween(popupType);
+            });
+        },
+    });
+    Vendor::OnStageClear();
+}
+
+void GameManager::HandleClearDailyPuzzle() {
+    const auto newCatCount = std::make_shared<int>(0);
+    RunChain({
+        NewCatStep(newCatCount),
+        [this, newCatCount](Action next) { HandleRewardByCatCount(*newCatCount, next); },
+    });
+    Vendor::OnStageClear();
+}
+
+void GameManager::HandleAttendance(Action onEnd) {
+    if (UserStorage::Attendance && GlobalData::CurLevelID == Constants::LEVEL_ID_BEGIN &&
+        GlobalData::CurPuzzleID == ATTENDANCE_STAGE)
+        OpenPopupOrGoOn(PopupType::attendance, onEnd);
+    else
+        Engine::Call(onEnd);
+}
+
+void GameManager::OpenPanel_Subscription(Action onClose) {
+    if (UserStorage::IsMembership || adsPlayControl->CanInterstitialPlay() || WasMembershipOfferedLately())
+        Engine::Call(onClose);
+    else
+        OpenPopupOrGoOn(PopupType::subscription, onClose);
+}
+
+void GameManager::HandleRunAwayCat(Action onEnd) {
+    if (!GlobalData::IsRunAwayPlayer)
+        Engine::Call(onEnd);
+    else if (auto* popup = OpenPopupOrGoOn<PanelComeBackConfirm>(PopupType::comeBackConfirm, onEnd))
+        popup->Set(UserStorage::CurPlayer);
+}
+
+void GameManager::HandleCatLevelUp(Action onEnd) {
+    const int catID = UserStorage::CurPlayer;
+    const bool due = UserStorage::HasCat(catID) && UserStorage::GetCatLevel(catID) < CatMaxLevel() &&
+                     UserStorage::GetFriendShip(catID) >= TableCat::instance().GetLevelUpValue(catID);
+    if (!due)
+        Engine::Call(onEnd);
+    else if (auto* popup = OpenPopupOrGoOn<PanelLevelup>(PopupType::levelUp, onEnd))
+        popup->Set(catID, TableCat::instance().GetLevelUpValue(catID));
+}
+
+void GameManager::OpenPanel_NewPlayer(std::function<void(int newCatCount)> onEnd) {
+    Engine::Log::Info("[trel] - GameManager.OpenPanel_NewPlayer()");
+    playerGetChecker->OpenPanel_NewPlayer(std::move(onEnd));
+}
+
+void GameManager::HandleRewardByCatCount(int newCatCount, Action onEnd) {
+    if (newCatCount > 0)
+        HandleItemRewardByCondition(UserStorage::GetTotalMyCatCount(), Constants::ITEM_OBTAIN_TYPE_CAT_COUNT, onEnd);
+    else
+        Engine::Call(onEnd);
+}
+
+void GameManager::HandleItemRewardByCondition(int curValue, std::string_view conditionType, Action onEnd,
+                                              std::function<void(int itemId)> canHandle) {
+    const TableCatItem& items = TableCatItem::instance();
+    std::vector<int> earned = items.GetItemIds(conditionType);
+    std::erase_if(earned, [&](int id) { return items.GetObtainValue(id) > curValue; });
+    if (const std::optional<int> itemId = NextItemToWin(std::move(earned))) {
+        GiveItem(*itemId, onEnd);
+        Engine::Call(canHandle, *itemId);
+    } else {
+        Engine::Call(onEnd);
+    }
+}
+
+int GameManager::GetClearCountForReward() const {
+    const int rewardID = UserStorage::ClearBonusRewardID;
+    return rewardID == Constants::CLEAR_BONUS_REWARD_SPIN ? Constants::CLEAR_COUNT_FOR_SPIN_REWARD
+                                                          : TableCatItem::instance().GetObtainValue(rewardID);
+}
+
+void GameManager::HandleRewardByClearCount(Action onEnd) {
+    const int price = GetClearCountForReward();
+    if (UserStorage::GetClearCount() < price) {
+        Engine::Call(onEnd);
+        return;
+    }
+    OpenPopupOrGoOn(PopupType::clearBonusAct, [this, price, onEnd] {
+        if (const int rewardID = UserStorage::ClearBonusRewardID; rewardID == Constants::CLEAR_BONUS_REWARD_SPIN)
+            OpenPopupOrGoOn(PopupType::starReward, onEnd);
+        else
+            GiveItem(rewardID, onEnd);
+        UserStorage::MinusClearCount(price);
+        SetNextClearBonusReward();
+    });
+}
+
+// Spins and cushions take turns until the cushions run out.
+void GameManager::SetNextClearBonusReward() {
+    std::optional<int> cushion;
+    if (UserStorage::ClearBonusRewardID == Constants::CLEAR_BONUS_REWARD_SPIN)
+        cushion = NextItemToWin(
+            TableCatItem::instance().GetItemIds(Constants::ITEM_TYPE_BOX, Constants::ITEM_OBTAIN_TYPE_CLEAR_COUNT));
+    UserStorage::ClearBonusRewardID = cushion.value_or(Constants::CLEAR_BONUS_REWARD_SPIN);
+}
+
+void GameManager::HandleBankRewardToReceive(Action onEnd) {
+    Engine::Call(onEnd);
+}
+
+void GameManager::HandleReview(int rewardCount, Action onEnd) {
+    reviewControl->HandleReview(rewardCount, std::move(onEnd));
+}
+
+void GameManager::HandleLevelUnlock(std::function<void(bool moveToLevelSelect)> onEnd) {
+    const std::vector<TableLevelPack::Data> packs = TableLevelPack::instance().GetAllDatas();
+    const auto earned = std::ranges::find_if(packs, [this](const TableLevelPack::Data& pack) {
+        return pack.UnlockType == Constants::LEVEL_UNLOCK_TYPE_PAW && IsLevelLocked(pack.ID) &&
+               pack.UnlockValue <= UserStorage::TotalStar;
+    });
+    auto* popup = earned == packs.end() ? nullptr : OpenPopup<PanelLevelUnlockConfirm>(PopupType::levelUnlockConfirm);
+    if (!popup) {
+        Engine::Call(onEnd, false);
+        return;
+    }
+    popup->onClosedPanel = [this, levelID = earned->ID, onEnd](bool moveToLevelSelect) {
+        if (moveToLevelSelect) {
+            UserStorage::CurLevelID = levelID;
+            ChangeToSelectStage(levelID);
+        }
+        Engine::Call(onEnd, moveToLevelSelect);
+    };
+    Vendor::TraceEvent(TraceEvent::unlock_new_level_str, {{"levelid", earned->ID}, {"stageid", Vendor::CurStageKey()}});
+    popup->Set(earned->ID);
+}
