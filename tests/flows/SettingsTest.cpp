@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 #include "engine/sound/Sound.h"
 #include "engine/ui/Label.h"
+#include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
 #include "shell/manager/GameManager.h"
@@ -19,6 +20,50 @@ namespace {
 void Open(GameDriver& game, PopupType type) {
     game.Manager().OpenPopup(type);
     game.WaitForPopup(type);
+}
+
+// The Chinese texts of everything on show, but for the languages' own names.
+std::vector<std::string> ChineseTexts() {
+    // In UTF-8, these bytes begin the common Han characters and nothing else.
+    constexpr std::string_view HAN = "\xE4\xE5\xE6\xE7\xE8\xE9";
+    std::vector<std::string> texts;
+    for (const Engine::Label* label : Engine::Scene::FindAll<Engine::Label>()) {
+        const std::string& text = label->Text();
+        if (label->IsLive() && text.find_first_of(HAN) != std::string::npos && !text.ends_with("中文") &&
+            text != "日本語")
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST(Language, IsTwoTapsFromEveryMenuAndASwitchChangesEveryTextAtOnce) {
+    GameDriver game(Save().AtStage(2, 3));
+    const struct {
+        const char* name;
+        Action goThere;
+    } menus[] = {
+        {"title", {}},
+        {"inventory", [&] { game.Tap("title/BtnCats"); }},
+        {"SelectLevel",
+         [&] {
+             game.Back();
+             game.Manager().ChangeTo(SceneType::SelectLevel);
+         }},
+        {"SelectStage", [&] { game.Manager().ChangeToSelectStage(2); }},
+    };
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        Engine::Call(menu.goThere);
+        game.TapWhenReady(fmt::format("{}/BtnOption", menu.name));
+        game.TapWhenReady("option/BtnLanguage");
+        EXPECT_THAT(ChineseTexts(), testing::Not(testing::IsEmpty()));
+        game.TapWhenReady("language/en");
+        EXPECT_THAT(ChineseTexts(), testing::IsEmpty());
+
+        game.Tap("language/zh-cn");
+        game.Tap("language/BtnClose");
+        game.Tap("option/BtnClose");
+    }
 }
 
 TEST(Options, TheLanguageAndTheSwitchesOutliveARestart) {
@@ -77,6 +122,17 @@ TEST(Cheats, EachPressOfTheDayButtonIsOneNewDay) {
         game.Wait(3);
         EXPECT_EQ(UserStorage::PlayDays.Get(), days);
     }
+}
+
+TEST(Cheats, ClearingAPackLeavesItsLastStageToPlay) {
+    GameDriver game(Save().AtStage(2, 3).WithCheats());
+    game.Manager().ChangeToSelectStage(2);
+    game.TapWhenReady("SelectStage/BtnOption");
+    game.TapWhenReady("option/BtnClearPack");
+
+    const int last = TablePuzzle::instance().GetEndPuzzleID(2);
+    EXPECT_THAT(TableStage::instance().GetPlayableStageIds(2), ElementsAre(last));
+    EXPECT_TRUE(TableStage::instance().IsPerfect(2, last - 1));
 }
 
 TEST(Review, TheStarsDecideWhetherItIsAnsweredAndTheStoreOpens) {
