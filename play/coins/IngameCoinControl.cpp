@@ -6,6 +6,7 @@
 #include "play/coins/IngameCoinPlus.h"
 #include "play/stage/GameControllerBase.h"
 #include "play/touch/TapticManager.h"
+#include "play/tutorials/TutorialBase.h"
 #include "shell/framework/GlobalData.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ void IngameCoinControl::OnGameEvent(GameEventType type, const EventParam& param)
 }
 
 void IngameCoinControl::PutCoins() {
+    if (TutorialBase::IsTutorialStage())
+        return;
+
     std::vector<int> covered;
     for (int cell = 0; cell < ROW_COUNT * POW_COUNT; ++cell) {
         if (GameControllerBase::CheckBlock(cell / POW_COUNT, cell % POW_COUNT))

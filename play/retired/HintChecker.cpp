@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "foundation/settings/Constants.h"
 #include "play/stage/GameControllerBase.h"
+#include "play/tutorials/TutorialBase.h"
 #include "puzzle/board/Puzzle.h"
 #include "shell/framework/GlobalData.h"
 
@@ -25,6 +26,8 @@ void HintChecker::Exit() {
 }
 
 void HintChecker::TurnOn() {
+    if (TutorialBase::IsTutorialStage())
+        return;
     on = true;
     Reset();
     Play();

@@ -5,8 +5,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiButton.h"
+#include "platform/content/TutoManager.h"
 #include "platform/trace/Vendor.h"
 #include "play/coins/NumberPlusActor.h"
+#include "play/tutorials/TutorialCoin.h"
+#include "play/tutorials/TutorialHint.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
@@ -38,6 +41,8 @@ void GameController::DeclareFields(Engine::Fields& fields) {
     fields.Add("btnPlayerChange", btnPlayerChange);
     fields.Add("btnPrev", btnPrev);
     fields.Add("stars", stars);
+    fields.Add("tutorialHint", tutorialHint);
+    fields.Add("tutorialCoin", tutorialCoin);
     fields.Add("levelMark", levelMark);
     fields.Add("catFriendShipView", catFriendShipView);
     fields.Add("bgParent", bgParent);
@@ -48,6 +53,10 @@ void GameController::DeclareFields(Engine::Fields& fields) {
 
 void GameController::Init() {
     GameControllerBase::Init();
+
+    tutorialHint->Init();
+    tutorialCoin->Init();
+    TutoManager::SetHint(*tutorialHint);
 
     btnPlayerChange->onClick = [] {
         GameManager::instance->OpenPopup(PopupType::inventory);
@@ -122,7 +131,12 @@ void GameController::SetHintStageEnterAct() {
     canReceiveReward = noClearedStage && TablePuzzle::instance().GetRewardNum(CurPack(), curStageID) != 0;
 }
 
-void GameController::SetTutorial() {}
+void GameController::SetTutorial() {
+    if (IsFirstStageInFirstLevel())
+        GameManager::instance->OpenPopup(PopupType::tutorialStageEnter);
+    else if (IsSecondStageInFirstLevel() && !UserStorage::HintTutorial)
+        tutorialHint->Show();
+}
 
 void GameController::SetUI() {
     GameControllerBase::SetUI();

@@ -10,7 +10,10 @@
 #include "platform/content/TutoManager.h"
 #include "platform/trace/Vendor.h"
 #include "play/board/BlockMovement.h"
+#include "play/hint/HintButton.h"
+#include "play/popups/PanelMoveReward.h"
 #include "play/retired/HintChecker.h"
+#include "play/tutorials/TutorialUndoStep.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
@@ -57,6 +60,7 @@ void GameControllerBase::DeclareFields(Engine::Fields& fields) {
     fields.Add("btnPause", btnPause);
     fields.Add("btnRetry", btnRetry);
     fields.Add("btnUnDo", btnUnDo);
+    fields.Add("btnHint", btnHint);
     fields.Add("btnDragFactorDown", btnDragFactorDown);
     fields.Add("btnDragFactorUp", btnDragFactorUp);
     fields.Add("lblDragFactor", lblDragFactor);
@@ -73,12 +77,14 @@ void GameControllerBase::DeclareFields(Engine::Fields& fields) {
     fields.Add("Solvingobj", Solvingobj);
     fields.Add("HintArrow", HintArrow);
     fields.Add("hintChecker", hintChecker);
+    fields.Add("tutorialUndoStep", tutorialUndoStep);
 }
 
 void GameControllerBase::Init() {
     BoxSize = boxSize;
     LeftTopPositon = LeftTopPos;
     InitDragFactor();
+    btnHint->Init([this] { OnUseHint(); }, [this] { OnPauseHint(); });
     hintBlock.emplace();
     InitHintArrow();
     InitButtons();
@@ -219,6 +225,7 @@ SceneObject& GameControllerBase::GetPlayerBlock() {
 void GameControllerBase::SetUI() {
     SetBestMovesUI();
     SetResultUI();
+    btnHint->Set();
 }
 
 void GameControllerBase::InitBlock(SceneObject& object, int index, std::string tag) {
@@ -252,6 +259,8 @@ void GameControllerBase::OnChangePlayer() {
 
 bool GameControllerBase::CanMoveBlock(int index) const {
     if (transObj->IsActive() || isUndoing)
+        return false;
+    if (tutorialUndoStep->IsLive())
         return false;
     return index == 0 || !IsCleared();
 }
@@ -317,6 +326,9 @@ void GameControllerBase::OnGameEvent(GameEventType type, const EventParam& param
 void GameControllerBase::OnGameEvent_NoParam(GameEventType type) {
     GameManager& manager = *GameManager::instance;
     switch (type) {
+    case GameEventType::ChangeHintCount:
+        btnHint->UpdateHintCount();
+        break;
     case GameEventType::ChangePlayer:
         OnChangePlayer();
         break;
@@ -333,6 +345,10 @@ void GameControllerBase::OnGameEvent_NoParam(GameEventType type) {
                 Replay();
             },
             AdLocation::retry);
+        break;
+    case GameEventType::TryMoveReward:
+        if (auto* popup = manager.OpenPopup<PanelMoveReward>(PopupType::moveReward))
+            popup->Set(totalMove);
         break;
     case GameEventType::HideHint:
         HideHint();

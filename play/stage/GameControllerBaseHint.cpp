@@ -4,6 +4,7 @@
 #include "engine/draw/Sprite.h"
 #include "play/board/BlockMovement.h"
 #include "play/board/GameBlockPool.h"
+#include "play/hint/HintButton.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/board/Puzzle.h"
 #include "shell/manager/GameManager.h"
@@ -50,7 +51,7 @@ void GameControllerBase::InitHintArrow() {
 }
 
 void GameControllerBase::UseHint() {
-    OnUseHint();
+    btnHint->UseHint();
 }
 
 void GameControllerBase::OnUseHint() {
@@ -78,6 +79,8 @@ Engine::Routine GameControllerBase::GetSolution() {
     HideTransObj();
     SetHint();
     HintMode = sln.has_value();
+    if (!HintMode)
+        btnHint->SetPause();
     GameManager::instance->ClosePopupWithoutTween(PopupType::solve);
 }
 

@@ -6,7 +6,9 @@
 #include "foundation/math/NumericExtension.h"
 #include "platform/trace/Vendor.h"
 #include "play/board/BlockMovement.h"
+#include "play/hint/HintButton.h"
 #include "play/stage/GameControllerBase.h"
+#include "play/tutorials/TutorialUndoStep.h"
 #include "puzzle/profile/UserStorage.h"
 
 // World units a second.
@@ -14,6 +16,8 @@ static constexpr float UNDO_SPEED = 20;
 
 void GameControllerBase::InitUndo() {
     btnUnDo->onClick = [this] { OnClick_UnDo(); };
+    tutorialUndoStep->Init();
+    tutorialUndoStep->SetActionCallback([this] { CoinToUndo(); }, [this] { CoinToUndo(); });
 }
 
 void GameControllerBase::OnClick_UnDo() {
@@ -44,6 +48,7 @@ void GameControllerBase::Undo() {
 
     if (HintMode) {
         SetTotalMove(last.SolutionBoardNo);
+        btnHint->SetPause();
     } else if (totalMove > 0) {
         SetTotalMove(totalMove - 1);
     }
@@ -57,6 +62,7 @@ bool GameControllerBase::PayForUndo() {
 
     ShowUndoPrice(true);
     if (!UserStorage::CoinUndoStepTip) {
+        tutorialUndoStep->Show();
         UserStorage::CoinUndoStepTip = true;
         return false;
     }

@@ -4,6 +4,8 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/content/TutoManager.h"
 #include "platform/trace/Vendor.h"
+#include "play/clear/PanelClear.h"
+#include "play/reward/PanelHintStageReward.h"
 #include "play/stage/GameController.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
@@ -12,6 +14,14 @@
 #include "shell/manager/GameManager.h"
 
 using Tarnex::GameClearResult;
+
+// A button of the clear popup shows an interstitial first, and then acts whether or not there was one.
+static PanelClear::ButtonAction AfterInterstitial(AdLocation location, bool forceShow,
+                                                  std::function<void(PopupType)> action) {
+    return [=](PopupType popup, bool /*watchedVideo*/) {
+        AdsManager::instance().ShowInterstitial([=](bool) { action(popup); }, location, forceShow);
+    };
+}
 
 int GameController::ConvertClearResultToStarNum(GameClearResult result) {
     return static_cast<int>(std::min(result, GameClearResult::wonderful));
@@ -32,12 +42,23 @@ void GameController::UpdateClearRecord() {
         UserStorage::ClearedNumAfterGettingCat += 1;
 }
 
-void GameController::HandleClearStage(GameClearResult) {
-    SetResultUI();
+void GameController::HandleClearStage(GameClearResult result) {
+    GameManager::instance->HandleClearStage(result, PopupType::clear);
 }
 
 void GameController::HandleRewardStageClearAct(Action onEnd) {
-    Engine::Call(onEnd);
+    // Hints when positive, coins when negative. A tutorial's reward takes the place of the puzzle's own.
+    int reward = TutoManager::GetStageRewardsInTuto(GlobalData::CurLevelID, curStageID);
+    if (reward == 0 && canReceiveReward)
+        reward = TablePuzzle::instance().GetRewardNum(CurPack(), curStageID);
+
+    if (reward == 0) {
+        Engine::Call(onEnd);
+        return;
+    }
+    const PuzzleRewardType type = reward < 0 ? PuzzleRewardType::Coin : PuzzleRewardType::Hint;
+    if (auto* popup = GameManager::instance->OpenPopupOrGoOn<PanelHintStageReward>(PopupType::hintStageReward, onEnd))
+        popup->Set(type, std::abs(reward), PanelHintStageReward::Mode::Bonus);
 }
 
 void GameController::OpenClearPopup(Action onEnd) {
@@ -51,7 +72,28 @@ void GameController::OpenClearPopup(Action onEnd) {
 }
 
 void GameController::OpenStageClearPopup(Action onOpeningActEnd) {
-    Engine::Call(onOpeningActEnd);
+    auto* popup = GameManager::instance->OpenPopup<PanelClear>(PopupType::clear);
+    if (!popup)
+        return;
+    UserStorage::NextPlayer = -1;
+    TraceClear();
+    TutoManager::SetStageClear(GlobalData::CurLevelID, curStageID);
+
+    const auto onClickStages = AfterInterstitial(AdLocation::stage_clear_stages, false, [this](PopupType type) {
+        GameManager::instance->ClosePopupWithoutTween(type);
+        LeaveFor(SceneType::SelectStage);
+    });
+    const auto onClickNext = AfterInterstitial(AdLocation::stage_clear_next, false, [this](PopupType type) {
+        GameManager::instance->ClearClearRewardPassCount();
+        GameManager::instance->ClosePopupWithoutTween(type);
+        GotoNextStage();
+    });
+    const auto onClickReplay = AfterInterstitial(AdLocation::stage_clear_replay, true, [this](PopupType type) {
+        GameManager::instance->ClearClearRewardPassCount();
+        OnClickReplayOfPopup(type);
+    });
+    popup->Set(TotalMove(), clearStarNum, addedStarNum, clearResult, false, std::move(onOpeningActEnd), onClickStages,
+               onClickNext, onClickReplay);
 }
 
 void GameController::TraceClear() const {

@@ -4,6 +4,8 @@
 #include "foundation/settings/Constants.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/trace/Vendor.h"
+#include "play/popups/PanelPauseBase.h"
+#include "play/popups/PanelStageMoveConfirm.h"
 #include "play/stage/GameController.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/stages/TableStage.h"
@@ -79,8 +81,17 @@ void GameController::OnClick_StageNext() {
     EventBus::Dispatch(GameEventType::ClickIngameButton, "NextStage");
 }
 
-void GameController::RequestMove(StageID stage, bool /*confirm*/) {
-    MoveTo(stage);
+// The lock holds for as long as the question is open, whatever the answer.
+void GameController::RequestMove(StageID stage, bool confirm) {
+    if (!confirm) {
+        MoveTo(stage);
+        return;
+    }
+    const auto unlock = [this] { disRefCount = 0; };
+    if (auto* popup = GameManager::instance->OpenPopup<PanelStageMoveConfirm>(PopupType::stageMoveConfirm, unlock)) {
+        disRefCount = 1;
+        popup->Set([this, stage] { MoveTo(stage); });
+    }
 }
 
 void GameController::MoveTo(StageID stage) {
@@ -97,7 +108,10 @@ void GameController::OnClick_Prev() {
     AdsManager::instance().ForceShowInterstitial([this](bool) { LeaveFor(SceneType::SelectStage); }, AdLocation::prev);
 }
 
-void GameController::OpenPausePanel() {}
+void GameController::OpenPausePanel() {
+    if (auto* popup = GameManager::instance->OpenPopup<PanelPauseBase>(PopupType::pause))
+        popup->Set([this] { LeaveFor(SceneType::title); }, [this](PopupType type) { OnClickReplayOfPopup(type); });
+}
 
 void GameController::LeaveFor(SceneType screen) {
     HideTransObj();

@@ -1,6 +1,5 @@
 // GameManager: the pieces of a stage, from the pool.
 
-#include "engine/core/Random.h"
 #include "play/board/BlockThemeInfos.h"
 #include "play/board/GameBlockPool.h"
 #include "play/coins/IngameCoinControl.h"
@@ -30,7 +29,8 @@ std::string GameManager::GetObstacleFixedType(int levelID) const {
 }
 
 SceneObject& GameManager::GetPlayerBlock() {
-    UserStorage::CurPlayer = Engine::Random::Pick(TableLevelPack::instance().GetCatIDs(GlobalData::CurLevelID));
+    SetCurPlayer();
+    SetRunAway();
     UserStorage::CurCushion = TableLevelPack::instance().GetCushionID(GlobalData::CurLevelID);
     gameBlockPool->UpdatePlayer();
     return gameBlockPool->GetPlayerBlock();

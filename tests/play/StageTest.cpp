@@ -17,6 +17,10 @@ bool IsEnabled(GameDriver& game, std::string_view button) {
     return game.Get(button).Get<Engine::UiButton>().IsInteractable();
 }
 
+std::string CurStage() {
+    return TableStage::GetKey(GlobalData::CurLevelID, GlobalData::CurPuzzleID);
+}
+
 void StartHint(DrawnStage& game) {
     game.Controller().UseHint();
     game.WaitForBoard();
@@ -47,6 +51,32 @@ TEST(Clear, IsRecordedOnceWithItsStarsAndFriendship) {
     EXPECT_EQ(UserStorage::GetFriendShip(UserStorage::CurPlayer), 2);
     EXPECT_EQ(UserStorage::ClearNum, 1);
     EXPECT_FALSE(game.CanTap("BtnPause"));
+}
+
+TEST(Undo, FiveAreFreeThenTheTipShowsAndEachCostsThreeCoins) {
+    DrawnStage game(Save().WithCoins(5));
+    EXPECT_FALSE(IsEnabled(game, "BtnUnDo"));
+    game.WasteMoves(7);
+    for (int i = 0; i < 5; ++i)
+        game.Undo();
+    EXPECT_EQ(game.Text("FreeUndos"), "0/5");
+
+    game.Undo();
+    EXPECT_EQ(game.Text("MoveCount"), "2");
+    game.TapWhenReady("TutorialUndoStep/BtnEquip");
+    game.Wait(0.3);
+    EXPECT_EQ(game.Text("MoveCount"), "1");
+    EXPECT_EQ(game.Text("Coins"), "2");
+
+    game.Undo();
+    EXPECT_EQ(UserStorage::Coin, 2);
+    EXPECT_NEAR(game.ShownAt(LOG), 2, 1e-4);
+
+    UserStorage::Coin = 3;
+    game.Undo();
+    EXPECT_EQ(UserStorage::Coin, 0);
+    EXPECT_NEAR(game.ShownAt(LOG), 0, 1e-4);
+    EXPECT_FALSE(IsEnabled(game, "BtnUnDo"));
 }
 
 TEST(Undo, WhileItSlidesNeitherAnotherNorATouchIsTaken) {
@@ -82,6 +112,19 @@ TEST(HintMode, OnlyTheHintedBlockMovesATapIsEnoughAndTheClearIsNotPerfect) {
     EXPECT_FALSE(TableStage::instance().IsPerfect(1, DrawnStage::STAGE));
 }
 
+TEST(HintMode, AnUndoPausesItAndResumingSolvesFromTheBoardAsItIsThen) {
+    DrawnStage game;
+    StartHint(game);
+    game.MoveBlock(GATE, 3);
+    game.Undo();
+    EXPECT_FALSE(Stage::HintMode);
+    EXPECT_EQ(game.Text("MoveCount"), "0");
+
+    game.MoveBlock(POST, 2);
+    game.Tap("HintButton");
+    EXPECT_EQ(game.SolveStage(), 3);
+}
+
 TEST(HintMode, StaysOffOnABoardWithoutASolution) {
     DrawnStage game;
     Stage::GameBoard = BoardText::ParseMap(BoardText::GridToMap("....C.....C.XX..C.....C.....C.....C."));
@@ -96,6 +139,26 @@ TEST(HintMode, GoesOnWhenTheHintedCatIsChanged) {
     game.MoveBlock(GATE, 3);
     game.Manager().OnChangePlayer();
     EXPECT_EQ(game.SolveStage(), 1);
+}
+
+TEST(StageButtons, AskFirstAfterAMoveAndStillWorkAfterARefusal) {
+    DrawnStage game;
+    EXPECT_FALSE(IsEnabled(game, "BtnStageNext"));
+    game.WasteMoves(1);
+
+    game.Tap("BtnStagePrev");
+    game.TapWhenReady("stageMoveConfirm/BtnCancel");
+    game.TapWhenReady("BtnStagePrev");
+    game.WaitForPopup(PopupType::stageMoveConfirm);
+    game.Back();
+    EXPECT_EQ(CurStage(), "1_10");
+
+    game.TapWhenReady("BtnStagePrev");
+    game.TapWhenReady("stageMoveConfirm/BtnOK");
+    EXPECT_EQ(CurStage(), "1_9");
+    game.TapWhenReady("BtnStageNext");
+    EXPECT_EQ(CurStage(), "1_10");
+    EXPECT_EQ(game.CellOf(LOG), 0);
 }
 
 TEST(StageButtons, CrossOnlyFromANormalPackToOneThatExists) {

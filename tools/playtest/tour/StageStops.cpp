@@ -27,10 +27,19 @@ void Hinting(GameDriver& game) {
     Engine::Scene::Find<GameControllerBase>()->UseHint();
 }
 
+void Homecoming(GameDriver& game) {
+    UserStorage::SetRunAway(1, true);
+    // Whether the cat comes back is a matter of chance, at each stage that is new.
+    for (int stage = 1; !GlobalData::IsRunAwayPlayer; ++stage)
+        game.EnterStage(4, stage);
+}
+
 const TourStops stops{
     {"Game", Player(1, 30), Playing(1, 28, 2)},
     {"Game-hint", Player(2, 8), Hinting},
     {"Game-ruin", Player(3, 40), Playing(3, 40, 1)},
+    // A cat that has been away.
+    {"Game-homecoming", Player(4, 1), Homecoming},
     {"Game-night", Player(20, 5), Playing(20, 5, 3)},
     {"Game-travel", Player(101, 14), Playing(101, 14, 1)},
 };
