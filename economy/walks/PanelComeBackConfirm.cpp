@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/math/RandomUtil.h"
+#include "play/reward/PanelHintStageReward.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableCat.h"
 #include "puzzle/tables/TableCatComeBackReward.h"
@@ -71,5 +72,6 @@ std::vector<float> PanelComeBackConfirm::GetAmountWeights(int from, int to, int 
 
 void PanelComeBackConfirm::OnClick_Receive() {
     const Action close = [this] { CloseSelf(); };
-    close();
+    if (auto* gift = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward, close))
+        gift->Set(rewardType, rewardCount, PanelHintStageReward::Mode::Bonus);
 }

@@ -13,6 +13,7 @@
 #include "platform/content/ContentManager.h"
 #include "platform/social/SocialControl.h"
 #include "platform/trace/Vendor.h"
+#include "play/reward/PanelHintStageReward.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
 #include "puzzle/tables/TableLevelPack.h"
@@ -207,7 +208,23 @@ void SceneTitle::HandleSubscription(const Action& onClose) {
     onClose();
 }
 
-void SceneTitle::HandleRewards() {}
+void SceneTitle::HandleRewards() {
+    const Engine::Handle<GameManager> manager = GameManager::instance;
+    const auto newCats = std::make_shared<int>(0);
+    RunChain({
+        [=](Action next) { manager->HandleCatLevelUp(next); },
+        [=](Action next) {
+            manager->OpenPanel_NewPlayer([=](int count) {
+                *newCats = count;
+                next();
+            });
+        },
+        [=](Action next) { manager->HandleRewardByCatCount(*newCats, next); },
+        [=](Action next) { manager->HandleBankRewardToReceive(next); },
+        [=](Action next) { manager->HandleReview(*newCats, next); },
+        [=](Action next) { manager->HandleLevelUnlock([=](bool) { next(); }); },
+    });
+}
 
 void SceneTitle::OnClick_StartPlayFromTitle() {
     AdsManager::instance().ShowBanner(AdLocation::title);
@@ -257,6 +274,8 @@ void SceneTitle::OnClick_AD(PuzzleRewardType rewardType) {
             return;
         EventBus::Dispatch(GameEventType::AD_END, AD_TAG);
         UserStorage::RewardedTimeFromTitle = TimeUtil::Now().ToString(UserStorage::TIME_FORMAT);
+        if (auto* gift = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward))
+            gift->Set(rewardType, GetRewardNum(rewardType), PanelHintStageReward::Mode::Bonus);
     };
     AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::title);
 }

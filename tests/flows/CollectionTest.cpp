@@ -8,6 +8,7 @@
 #include "engine/draw/Sprite.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableCat.h"
+#include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 #include "tools/playtest/game/GameDriver.h"
 
@@ -129,6 +130,39 @@ TEST(Walk, BeginsOnlyWhenConfirmed) {
         EXPECT_EQ(UserStorage::IsRunAway(2), confirm);
         EXPECT_EQ(CellOf(game, 2).FindByName("Away") != nullptr, confirm);
     }
+}
+
+TEST(Walk, EndsWithALaterStageAndPaysTheGiftShown) {
+    GameDriver game(Save().AtStage(1, 8).WithCats({14}));
+    OpenCollection(game);
+    game.Tap(*CellOf(game, 14).FindByName("BtnWalk"));
+    game.TapWhenReady("catWalkConfirm/BtnOK");
+    game.Tap("inventory/BtnClose");
+
+    // Each stage that is new to the player may turn out to be the wanderer's.
+    for (int stage = 8; !GlobalData::IsRunAwayPlayer; ++stage)
+        game.EnterStage(1, stage);
+    game.SolveStage();
+    game.WaitForPopup(PopupType::comeBackConfirm);
+    EXPECT_FALSE(UserStorage::IsRunAway(14));
+
+    const Stored<int>& purse = game.IsShown("comeBackConfirm/Gift/Coin") ? UserStorage::Coin : UserStorage::Hint;
+    const std::string shown = game.Text("comeBackConfirm/Count");
+    const int before = purse;
+    game.Tap("comeBackConfirm/BtnReceive");
+    EXPECT_EQ(fmt::format("X{}", purse - before), shown);
+    game.WaitForPopup(PopupType::clear);
+    EXPECT_FALSE(game.IsOpen(PopupType::comeBackConfirm));
+}
+
+TEST(Walk, TheBackKeyTakesTheGiftToo) {
+    GameDriver game(Save().AtStage(1, 8));
+    game.Manager().OpenPopup<PanelComeBackConfirm>(PopupType::comeBackConfirm)->Set(1);
+    game.Settle();
+    const std::string shown = game.Text("comeBackConfirm/Count");
+    game.Back();
+    game.WaitUntilHidden("comeBackConfirm");
+    EXPECT_EQ(fmt::format("X{}", UserStorage::Coin + UserStorage::Hint), shown);
 }
 
 TEST(Walk, TheUpperHalfOfTheGiftsWeighsMore) {
