@@ -51,7 +51,7 @@ std::string StagePath(GameDriver& game, int puzzleID) {
 TEST(Menus, LeadThroughAPackToAStageAndBackAgain) {
     GameDriver game(Save().AtStage(2, 9));
     ListPacks(game);
-    EXPECT_EQ(game.Text("SelectLevel/OpenPacks"), "2/20");
+    EXPECT_EQ(game.Text("SelectLevel/OpenPacks"), "3/20");
     EXPECT_FALSE(game.IsShown("SelectLevel/BtnShop"));
 
     game.Tap("HomeList/01");

@@ -62,7 +62,7 @@ TEST(Title, StartResumesTheCurrentPackOrElseTheLastOpenOne) {
 }
 
 TEST(Title, StartSaysSoWhenEveryOpenPackIsCleared) {
-    GameDriver game(Save().AtStage(1, 1000));
+    GameDriver game(Save().AtStage(20, 1000));
     game.Tap("title/BtnStart");
     game.WaitForPopup(PopupType::noticeAllLevelClear);
     EXPECT_EQ(game.Screen(), SceneType::title);

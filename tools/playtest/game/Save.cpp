@@ -41,6 +41,13 @@ void ClearStagesBefore(int levelID, int endPuzzleID) {
     }
 }
 
+void OpenEarnedPacks() {
+    for (const TableLevelPack::Data& pack : TableLevelPack::instance().GetAllDatas()) {
+        if (pack.UnlockType == Constants::LEVEL_UNLOCK_TYPE_PAW && pack.UnlockValue <= UserStorage::TotalStar)
+            TableStage::instance().Unlock(pack.ID, TablePuzzle::instance().GetStartPuzzleID(pack.DbPack));
+    }
+}
+
 } // namespace
 
 Save& Save::AtStage(int levelID, int puzzleID) {
@@ -51,6 +58,7 @@ Save& Save::AtStage(int levelID, int puzzleID) {
         for (auto earlier = home.begin(); earlier != (reached != home.end() ? reached : home.begin() + 1); ++earlier)
             ClearStagesBefore(*earlier, std::numeric_limits<int>::max());
         ClearStagesBefore(levelID, puzzleID);
+        OpenEarnedPacks();
         UserStorage::CurLevelID = levelID;
 
         const auto hasCleared = [](int stage) {

@@ -10,7 +10,7 @@
 class Save {
 public:
     // Has cleared every stage before this one with three stars, the earlier home packs included, has been through the
-    // tutorials of those stages, and owns the first cat.
+    // tutorials of those stages, owns the first cat, and has opened the packs that those stars have earned.
     Save& AtStage(int levelID, int puzzleID);
     Save& WithCoins(int coins);
     Save& WithHints(int hints);
