@@ -42,7 +42,15 @@ def sky(width, height):
             + shine(f"M{left + 26} {top + 12}h70", 4, 0.25))
 
 
+def shooting_star():
+    """It flies to the left."""
+    fade = (f'<linearGradient id="tail"><stop stop-color="{MOON[0]}"/>'
+            f'<stop offset="1" stop-color="{MOON[0]}" stop-opacity="0"/></linearGradient>')
+    return fade + shape("M-62-4L74 0L-62 4Z", "url(#tail)") + place(sparkle(13), -62)
+
+
 def make(out):
     for number, bulge in enumerate((-8, 18, RADIUS), 1):
-        out.picture(f"Daily/moon_{number}", centred(108, 108, moon(bulge)))
+        out.picture(f"Daily/moon_{number}", centred(108, 108, moon(bulge), zoom=1.5))
     out.picture("Daily/sky", centred(540, 280, sky(536, 276)))
+    out.picture("Daily/shooting_star", centred(156, 30, shooting_star()))

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
+#include "platform/trace/Vendor.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/time/TimeUtil.h"
 #include "shell/manager/GameManager.h"
@@ -38,6 +39,10 @@ void DailyPuzzleButton::SetButton(bool isOpen) {
 void DailyPuzzleButton::OnClick() {
     if (auto* popup = GameManager::instance->OpenPopup<PanelDailyPuzzleEnter>(PopupType::dailyPuzzleEnter))
         popup->Set(onEnterDaily);
+    if (isInMenuPage)
+        Vendor::TraceEvent(TraceEvent::click_daily_puzzle);
+    else
+        Vendor::TraceStageEvent(TraceEvent::click_daily_puzzle_str);
 }
 
 void DailyPuzzleButton::OnGameEvent(GameEventType type, const EventParam& param) {

@@ -1,5 +1,6 @@
 #include "economy/daily/DailyPuzzleChecker.h"
 
+#include "economy/daily/DailyPuzzleController.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
@@ -55,7 +56,7 @@ Engine::Routine DailyPuzzleChecker::Check() {
 void DailyPuzzleChecker::OpenNextSet(Engine::DateTime now) {
     UserStorage::DailyPuzzleOpen = true;
     UserStorage::CurDailyDay += 1;
-    UserStorage::CurDailyIndex = 1;
+    UserStorage::CurDailyIndex = DailyPuzzleController::DAILY_FIRST_INDEX;
     nextOpenDate = GetNextOpenDate(now);
     UserStorage::NextDailyPuzzleOpenDate = nextOpenDate.ToShortDateString();
 }

@@ -1,8 +1,8 @@
 #include "economy/daily/DailyPuzzleProgress.h"
 
+#include "economy/daily/DailyPuzzleController.h"
 #include "engine/scene/Fields.h"
 #include "foundation/objects/SceneObjectExtension.h"
-#include "puzzle/profile/UserStorage.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void DailyPuzzleProgress::DeclareFields(Engine::Fields& fields) {
 }
 
 void DailyPuzzleProgress::Set() {
-    const int step = std::min(UserStorage::CurDailyIndex - 1, LAST_STEP);
+    const int step = std::min(DailyPuzzleController::GetPuzzleIndex(), LAST_STEP);
     Tarnex::SceneObjectExtension::ToggleItems(steps, step, /*onlyOne=*/true, /*reversed=*/false);
 }
 

@@ -1,5 +1,6 @@
 #include "economy/awards/PanelLevelup.h"
 #include "economy/awards/PlayerGetChecker.h"
+#include "economy/daily/DailyPuzzleController.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
 #include "economy/walks/PanelComeBackConfirm.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,9 @@ void GameManager::HandleClearDailyPuzzle() {
     RunChain({
         NewCatStep(newCatCount),
         [this, newCatCount](Action next) { HandleRewardByCatCount(*newCatCount, next); },
+        [this](Action next) { dailyPuzzleController->HandleRewardStageClearAct(next); },
+        [this](Action next) { dailyPuzzleController->OpenClearPopup(next); },
+        [this](Action) { dailyPuzzleController->SetResultUI(); },
     });
     Vendor::OnStageClear();
 }

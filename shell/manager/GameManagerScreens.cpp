@@ -1,6 +1,7 @@
 // Screens and popups: the game manager hands these on to the screen changer and the popup stack.
 #include "shell/manager/GameManager.h"
 
+#include "economy/daily/DailyPuzzleController.h"
 #include "play/stage/GameControllerBase.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/framework/SceneChanger.h"
@@ -31,7 +32,10 @@ SceneType GameManager::GetCurSceneType() const {
 }
 
 void GameManager::OpenPausePanel() {
-    gameController->OpenPausePanel();
+    if (GetCurSceneType() == SceneType::DailyPuzzle)
+        dailyPuzzleController->OpenPausePanel();
+    else
+        gameController->OpenPausePanel();
 }
 
 PopupBase* GameManager::OpenAnyPopup(PopupType type, Action onClose) {

@@ -2,6 +2,7 @@
 
 #include "economy/awards/PlayerGetChecker.h"
 #include "economy/daily/DailyPuzzleChecker.h"
+#include "economy/daily/DailyPuzzleController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "foundation/events/EventBus.h"
@@ -65,6 +66,7 @@ void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("gameController", gameController);
     fields.Add("coinControl", coinControl);
     fields.Add("dailyPuzzleChecker", dailyPuzzleChecker);
+    fields.Add("dailyPuzzleController", dailyPuzzleController);
     fields.Add("adsPlayControl", adsPlayControl);
     fields.Add("bannerCheck", bannerCheck);
 }

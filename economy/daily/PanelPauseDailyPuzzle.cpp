@@ -1,0 +1,5 @@
+#include "economy/daily/PanelPauseDailyPuzzle.h"
+
+#include "engine/scene/Fields.h"
+
+static const Engine::Registration<PanelPauseDailyPuzzle> registration;

@@ -1,0 +1,5 @@
+#include "economy/daily/SceneDailyPuzzle.h"
+
+#include "engine/scene/Fields.h"
+
+static const Engine::Registration<SceneDailyPuzzle> registration;
