@@ -3,6 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Strings.h"
 #include "platform/trace/Vendor.h"
+#include "play/tutorials/TutorialHint.h"
 #include "puzzle/profile/UserStorage.h"
 
 #include <fmt/format.h>
@@ -108,7 +109,10 @@ void OnStagetStart() {
         OnTutoDeco();
 }
 
-void OnTutoDeco() {}
+void OnTutoDeco() {
+    if (tutoHint)
+        tutoHint->SetTutoDeco([] { TutoDecoStep1Finished = true; });
+}
 
 void OnBuyAnyItem() {
     if (TutoDecoStep3Finished)

@@ -199,18 +199,15 @@ void GameManager::HandleLevelUnlock(std::function<void(bool moveToLevelSelect)> 
         return pack.UnlockType == Constants::LEVEL_UNLOCK_TYPE_PAW && IsLevelLocked(pack.ID) &&
                pack.UnlockValue <= UserStorage::TotalStar;
     });
-    auto* popup = earned == packs.end() ? nullptr : OpenPopup<PanelLevelUnlockConfirm>(PopupType::levelUnlockConfirm);
-    if (!popup) {
+    if (earned == packs.end()) {
         Engine::Call(onEnd, false);
         return;
     }
-    popup->onClosedPanel = [this, levelID = earned->ID, onEnd](bool moveToLevelSelect) {
+    PanelLevelUnlockConfirm::Announce(earned->ID, [this, levelID = earned->ID, onEnd](bool moveToLevelSelect) {
         if (moveToLevelSelect) {
             UserStorage::CurLevelID = levelID;
             ChangeToSelectStage(levelID);
         }
         Engine::Call(onEnd, moveToLevelSelect);
-    };
-    Vendor::TraceEvent(TraceEvent::unlock_new_level_str, {{"levelid", earned->ID}, {"stageid", Vendor::CurStageKey()}});
-    popup->Set(earned->ID);
+    });
 }

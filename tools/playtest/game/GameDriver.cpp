@@ -1,6 +1,8 @@
 #include "tools/playtest/game/GameDriver.h"
 
 #include "engine/core/Resources.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/bridge/GameEntry.h"
 #include "puzzle/time/NtpDateTime.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/framework/SceneChanger.h"
@@ -23,6 +25,8 @@ GameDriver::GameDriver(const Save& save, const GameOptions& options) : Driver(op
 
 void GameDriver::Launch() {
     NtpDateTime::instance().Init();
+    PellanArt::GameEntry::Init();
+    AdsManager::instance().Init(false, false, {});
     // The reply comes from another thread, in real time. Waiting for it between frames keeps the run repeatable.
     for (int tries = 0; timeServer && Phone().online && !NtpDateTime::instance().DateSynchronized(); ++tries) {
         if (tries == 100)

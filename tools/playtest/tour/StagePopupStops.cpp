@@ -1,3 +1,4 @@
+#include "platform/content/TutoManager.h"
 #include "play/popups/PanelMoveReward.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "shell/manager/GameManager.h"
@@ -43,6 +44,11 @@ void ShowUndoTip(GameDriver& game) {
     game.Get("Hud").FindNearest("TutorialUndoStep")->Show();
 }
 
+void EnterDecorationLesson(GameDriver& game) {
+    TutoManager::SetStageClear(1, 2);
+    game.EnterStage(1, 6);
+}
+
 const TourStops stops{
     {"clear", MidGame(), OnStage(12, ClearStage)},
     {"clearBonusAct", MidGame(), OnStage(12, Opening(PopupType::clearBonusAct))},
@@ -50,7 +56,7 @@ const TourStops stops{
     {"hint", MidGame(), OnStage(12, Tapping("BtnHint"))},
     {"hint-video", MidGame().WithHints(0), OnStage(12, Tapping("BtnHint"))},
     {"pause", MidGame(), OnStage(12, Tapping("BtnPause"))},
-    {"retryConfirm", MidGame(), OnStage(12, Tapping("BtnRetry"))},
+    {"retryConfirm", MidGame(), OnStage(12, Opening(PopupType::retryConfirm))},
     {"moveReward", MidGame(), OnStage(12, DrawMoveReward)},
     {"stageMoveConfirm", MidGame(), OnStage(12, Opening(PopupType::stageMoveConfirm))},
     {"rewardStageEnter", MidGame(), OnStage(12, Opening(PopupType::rewardStageEnter))},
@@ -59,7 +65,7 @@ const TourStops stops{
     {"Game-movesTutorial", Save().AtStage(1, 2), OnStage(2, Tapping("TutorialHint/BtnClose"))},
     {"Game-coinTutorial", Save().AtStage(1, 3), OnStage(3)},
     {"Game-undoTutorial", MidGame(), OnStage(12, ShowUndoTip)},
-    {"Game-decorationTutorial", Save().AtStage(1, 6).WithCoins(120), OnStage(6)},
+    {"Game-decorationTutorial", Save().AtStage(1, 6).WithCoins(120), EnterDecorationLesson},
 };
 
 } // namespace
