@@ -23,7 +23,7 @@ struct Stamp {
     float ppu = 1;
 
     Affine toPixels;
-    Clip clip;
+    ClipArea clip;
     Color tint;
     bool greyed = false;
 };

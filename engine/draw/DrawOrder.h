@@ -15,7 +15,7 @@ struct DrawRank {
 };
 
 // What the panels above an object let through.
-struct Clip {
+struct ClipArea {
     static constexpr float FAR = 1e9f;
 
     Rect window{Vec2(-FAR), Vec2(FAR)};
@@ -29,7 +29,7 @@ struct DrawContext {
     int queue = 0;
     float opacity = 1;
     bool greyed = false;
-    Clip clip;
+    ClipArea clip;
 
     // The context of `object`, given that this is its parent's.
     DrawContext Entering(const SceneObject& object) const;

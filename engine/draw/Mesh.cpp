@@ -70,7 +70,7 @@ Rect Map(const Rect& part, const Rect& from, const Rect& to) {
     return {map(part.min), map(part.max)};
 }
 
-float Fade(const Clip& clip, Vec2 position) {
+float Fade(const ClipArea& clip, Vec2 position) {
     const Vec2 inside = glm::min(position - clip.softWindow.min, clip.softWindow.max - position);
     const auto along = [&](int axis) {
         return clip.softness[axis] > 0 ? glm::clamp(inside[axis] / clip.softness[axis], 0.0f, 1.0f) : 1.0f;
@@ -130,7 +130,7 @@ void Mesh::AddPicture(const Stamp& stamp, const Rect& textureArea) {
     }
 }
 
-void Mesh::AddQuad(const Affine& toPixels, const Rect& local, const Rect& uv, const Clip& clip) {
+void Mesh::AddQuad(const Affine& toPixels, const Rect& local, const Rect& uv, const ClipArea& clip) {
     Polygon quad;
     quad.Add({toPixels.Point({local.min, 0}), uv.min});
     quad.Add({toPixels.Point({local.max.x, local.min.y, 0}), {uv.max.x, uv.min.y}});

@@ -27,7 +27,7 @@ public:
 
 private:
     void AddPicture(const Stamp& stamp, const Rect& textureArea);
-    void AddQuad(const Affine& toPixels, const Rect& local, const Rect& uv, const Clip& clip);
+    void AddQuad(const Affine& toPixels, const Rect& local, const Rect& uv, const ClipArea& clip);
 
     std::vector<Vertex> vertices;
 };
