@@ -1,6 +1,7 @@
 // What a cloud save holds, and how each value finds its way back into the profile.
 #include "shell/cloud/GameStorage.h"
 
+#include "economy/daily/DailyPuzzleController.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "puzzle/cloud/CloudControl.h"
@@ -14,8 +15,6 @@
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameStorage::CloudStageData, key, data)
 
 namespace {
-
-constexpr int DAILY_FIRST_INDEX = 1;
 
 // One value, or a few that belong together. Loading takes two steps, so that damage is found before anything is
 // overwritten: `fetch` reads the cloud, and gives the write into the profile, which is empty when there is none to
@@ -91,7 +90,8 @@ Group Ids(const Stored<std::vector<int>>& stored) {
 // Loaded only when the cloud holds a daily puzzle in progress.
 Group Daily(Group group) {
     return {group.save, [fetch = group.fetch] {
-                return CloudInt(Constants::KEY_CUR_DAILY_INDEX) >= DAILY_FIRST_INDEX ? fetch() : Action();
+                return CloudInt(Constants::KEY_CUR_DAILY_INDEX) >= DailyPuzzleController::DAILY_FIRST_INDEX ? fetch()
+                                                                                                            : Action();
             }};
 }
 
