@@ -52,8 +52,8 @@ SceneObject* FixHintButton(Engine::Component& button) {
 }
 
 void AttendenceUIFix(Engine::Component& panel) {
-    SceneObject* hand = panel.Object().FindChild("_CENTER/BtnGet/BtnGetOn/SprIconGet");
-    SceneObject* adButton = panel.Object().FindChild("_CENTER/BtnReward/BtnAdOn");
+    SceneObject* hand = panel.Object().FindNearest("_CENTER/BtnGet/BtnGetOn/SprIconGet");
+    SceneObject* adButton = panel.Object().FindNearest("_CENTER/BtnReward/BtnAdOn");
     if (!hand || !adButton)
         return;
     CopyIcon(*hand, *adButton, "HandHint", HAND_POSITION);
