@@ -60,8 +60,14 @@ void AttendenceUIFix(Engine::Component& panel) {
     hand->Hide();
 }
 
-void CreateCatDecoration(ObjectList& catItems, SceneObject& /*catParent*/, int /*catId*/) {
+void CreateCatDecoration(ObjectList& catItems, SceneObject& catParent, int catId) {
     ClearItems(catItems);
+    for (const int itemId : UserStorage::GetCatItems(catId)) {
+        SceneObject& item = GameManager::instance->CreateItem(itemId, catParent);
+        // Or it would take the touches meant for the cat.
+        item.GetBelow<Engine::BoxCollider>().SetEnabled(false);
+        catItems.emplace_back(item);
+    }
 }
 
 void UpdateCatDecoration(ObjectList& catItems, SceneObject* catParent, int catId) {

@@ -108,8 +108,6 @@ void GameBlockPool::CreateObstacleFixedBlocks() {
 
 void GameBlockPool::CreatePlayerBlock() {
     player = CreateHidden(GameManager::instance->GetPlayerTemplate(UserStorage::CurPlayer));
-    // The cushion and the items find their places only on a cat that is shown.
-    player->Show();
     GameManager::instance->CreateCushion(UserStorage::CurCushion, *player);
     if (!UserStorage::GetMyCatIDs().empty()) {
         try {
@@ -118,7 +116,6 @@ void GameBlockPool::CreatePlayerBlock() {
             Engine::Log::Error("---ItemERROR----");
         }
     }
-    player->Hide();
 }
 
 SceneObject& GameBlockPool::CreateHintBlock(const Template& source) {

@@ -136,6 +136,17 @@ TEST(Drag, ACatWithItsWayOpenRunsOutAndTakesTheCoinsOfItsRow) {
     EXPECT_THAT(game.Phone().haptics, Contains(Engine::Phone::Haptic::Success));
 }
 
+TEST(Drag, TakesADressedCatByWhatItWears) {
+    DrawnStage game(Save().With([] { UserStorage::NextPlayer = 1; }));
+    UserStorage::SetCatItems(1, {27, 41});
+    game.Manager().UpdateCatBlock();
+    game.WaitForBoard();
+    const Engine::Vec2 glasses = game.PointOf("0/GlassPoint/item_041");
+    game.Drag(glasses, glasses + game.PointOfBlock(CAT, 1) - game.PointOfBlock(CAT, 0), 1);
+    EXPECT_EQ(game.CellOf(CAT), 1);
+    EXPECT_NE(game.Get("0/CushionPoint").FindByTag("Box"), nullptr);
+}
+
 TEST(Drag, NothingIsFeltWhileVibrationIsOff) {
     DrawnStage game(Save().With([] { UserStorage::Taptic = false; }));
     game.SolveStage();
