@@ -11,6 +11,7 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
 #include "platform/trace/Vendor.h"
+#include "play/reward/PanelHintStageReward.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/EnumUtil.h"
 #include "shell/manager/GameManager.h"
@@ -81,7 +82,10 @@ void PanelThemePurchase::OnClick_Ad(PuzzleRewardType rewardType) {
     AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::unknown);
 }
 
-void PanelThemePurchase::GrantAdReward(PuzzleRewardType) {
-    UserStorage::AdCountForCoin -= 1;
-    Refresh();
+void PanelThemePurchase::GrantAdReward(PuzzleRewardType rewardType) {
+    GameManager& manager = *GameManager::instance;
+    if (auto* reward = manager.OpenPopup<PanelHintStageReward>(PopupType::hintStageReward, [this] { Refresh(); })) {
+        reward->Set(rewardType, manager.GetRewardNumRandomly(rewardType), PanelHintStageReward::Mode::Bonus);
+        UserStorage::AdCountForCoin -= 1;
+    }
 }

@@ -1,6 +1,7 @@
 #include "economy/awards/PanelLevelup.h"
 #include "economy/awards/PlayerGetChecker.h"
 #include "economy/daily/DailyPuzzleController.h"
+#include "economy/packs/LevelPacks.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
 #include "economy/walks/PanelComeBackConfirm.h"
 #include "engine/core/Log.h"
@@ -203,11 +204,9 @@ void GameManager::HandleLevelUnlock(std::function<void(bool moveToLevelSelect)> 
         Engine::Call(onEnd, false);
         return;
     }
-    PanelLevelUnlockConfirm::Announce(earned->ID, [this, levelID = earned->ID, onEnd](bool moveToLevelSelect) {
-        if (moveToLevelSelect) {
-            UserStorage::CurLevelID = levelID;
-            ChangeToSelectStage(levelID);
-        }
+    PanelLevelUnlockConfirm::Announce(earned->ID, [levelID = earned->ID, onEnd](bool moveToLevelSelect) {
+        if (moveToLevelSelect)
+            LevelPacks::GoTo(levelID);
         Engine::Call(onEnd, moveToLevelSelect);
     });
 }

@@ -1,20 +1,27 @@
 #include "economy/packs/LevelPacks.h"
+#include "economy/packs/PanelThemePurchase.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/ProgressBar.h"
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/stages/TableStage.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <gmock/gmock.h>
 
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
+constexpr int LAST_STAGE = 50;
 constexpr int EGYPT = 101;
 constexpr int EGYPT_PRICE = 500;
 
 void ListPacks(GameDriver& game) {
-    game.Manager().ChangeTo(SceneType::SelectLevel);
+    game.TapWhenReady("title/BtnLevels");
     game.WaitForScreen(SceneType::SelectLevel);
 }
 
@@ -34,6 +41,21 @@ void BuyEgypt(GameDriver& game) {
 void ListStages(GameDriver& game, int levelID) {
     LevelPacks::GoTo(levelID);
     game.WaitForScreen(SceneType::SelectStage);
+}
+
+// Backs out of whatever a clear brings before that popup, except the clear popup, which lies under the later ones.
+void DismissPopupsUntil(GameDriver& game, PopupType wanted) {
+    const auto somethingToAnswer = [&] {
+        return game.Manager().IsPopupOpening() && game.TopPopup() != PopupType::clear &&
+               !game.Manager().IsScreenBlocked();
+    };
+    for (int frames = 0; frames < 3000; ++frames) {
+        game.WaitUntil(somethingToAnswer, NameOf(wanted));
+        if (game.TopPopup() == wanted)
+            return;
+        game.Back();
+    }
+    throw Engine::Error("the popup {} does not close", NameOf(game.TopPopup()));
 }
 
 // The path of the button that shows that stage now; empty when it has no row.
@@ -59,6 +81,7 @@ TEST(Menus, LeadThroughAPackToAStageAndBackAgain) {
     const int stages = LevelPacks::GetProgress(2).total;
     EXPECT_EQ(game.Text("SelectStage/Cleared"), fmt::format("8/{}", stages));
     EXPECT_EQ(game.Text("SelectStage/PackStars"), fmt::format("24 / {}", stages * 3));
+    EXPECT_FALSE(game.Publisher().Events("click_street").empty());
 
     game.Tap(StagePath(game, 10));
     game.Wait(1);
@@ -69,9 +92,13 @@ TEST(Menus, LeadThroughAPackToAStageAndBackAgain) {
     EXPECT_EQ(GlobalData::CurLevelID, 2);
     EXPECT_EQ(GlobalData::CurPuzzleID, 9);
 
-    ListStages(game, 2);
+    game.WaitForBoard();
+    game.Tap("Game/BtnBack");
+    game.WaitForScreen(SceneType::SelectStage);
     game.Back();
     game.WaitForScreen(SceneType::SelectLevel);
+    game.Back();
+    game.WaitForScreen(SceneType::title);
 }
 
 TEST(Menus, ThePackListAlwaysOpensAtTheTopOfTheHomeTab) {
@@ -129,6 +156,42 @@ TEST(PackUnlock, AStarPackShowsHowManyStarsAreMissing) {
     EXPECT_FALSE(game.IsShown("lockLevelInfo/BtnBuy"));
 }
 
+TEST(PackUnlock, TheClearThatBringsEnoughStarsOpensThePack) {
+    GameDriver game(Save().AtStage(1, 20));
+    game.EnterStage(1, 20);
+    ASSERT_TRUE(game.Manager().IsLevelLocked(2));
+    game.SolveStage();
+    DismissPopupsUntil(game, PopupType::levelUnlockConfirm);
+    game.Tap("levelUnlockConfirm/BtnGo");
+    game.WaitForScreen(SceneType::SelectStage);
+    EXPECT_EQ(GlobalData::CurLevelID, 2);
+    EXPECT_TRUE(game.CanTap(StagePath(game, 1)));
+}
+
+TEST(PackUnlock, TheFirstClearOfTheLastStageCelebratesThePack) {
+    GameDriver game(Save().AtStage(1, LAST_STAGE).InLanguage("en"));
+    game.EnterStage(1, LAST_STAGE);
+    game.SolveStage();
+    DismissPopupsUntil(game, PopupType::StageAllClear);
+    EXPECT_EQ(game.Text("StageAllClear/Name"), "Sunny Lawn");
+    game.Tap("StageAllClear/BtnClose");
+    EXPECT_TRUE(game.IsOpen(PopupType::clear));
+}
+
+TEST(PackUnlock, TheOlderPurchasePaysForItsLastVideoAndOpensThePack) {
+    GameDriver game(Save().AtStage(1, 5));
+    UserStorage::AdCountForCoin = 1;
+    game.Manager().OpenPopup<PanelThemePurchase>(PopupType::themePurchase)->Set(EGYPT);
+    game.TapWhenReady("themePurchase/Video/OnCoin");
+    game.WaitUntilHidden("themePurchase/Video");
+    EXPECT_GT(UserStorage::Coin.Get(), 0);
+
+    game.TapWhenReady("themePurchase/BtnBuy");
+    game.TapWhenReady("levelUnlockConfirm/BtnLater");
+    EXPECT_TRUE(game.Manager().IsLevelUnlocked(EGYPT));
+    EXPECT_FALSE(game.Manager().IsPopupOpening());
+}
+
 TEST(PackUnlock, TheOfferFollowsTheCoins) {
     GameDriver game(Save().AtStage(1, 5).WithCoins(EGYPT_PRICE - 1));
     AskAboutEgypt(game);
@@ -148,6 +211,7 @@ TEST(PackUnlock, BuyingAndGoingShowsAnAdAndThenThePacksStages) {
     GameDriver game(Save().AtStage(1, 5).WithCoins(EGYPT_PRICE));
     BuyEgypt(game);
     EXPECT_EQ(UserStorage::Coin.Get(), 0);
+    EXPECT_THAT(game.Publisher().Events("cost_coin").at(0), HasSubstr("PanelLockLevelInfo"));
 
     game.Tap("levelUnlockConfirm/BtnGo");
     EXPECT_EQ(game.Screen(), SceneType::SelectLevel);
@@ -157,6 +221,7 @@ TEST(PackUnlock, BuyingAndGoingShowsAnAdAndThenThePacksStages) {
     EXPECT_EQ(UserStorage::CurLevelID.Get(), EGYPT);
     EXPECT_TRUE(game.IsShown("SelectStage/BgTravel"));
     EXPECT_FALSE(game.IsOpen(PopupType::lockLevelInfo));
+    EXPECT_THAT(game.Publisher().Events("unlock_new_level"), ElementsAre(ContainsRegex(R"("claimed": *"?1)")));
 }
 
 TEST(PackUnlock, TheBackKeyMeansLaterAndLeavesNothingToBuyTwice) {
@@ -177,8 +242,12 @@ TEST(PackUnlock, TheBackKeyMeansLaterAndLeavesNothingToBuyTwice) {
 }
 
 TEST(PackUnlock, TheAllClearNoticeLeadsToThePackList) {
-    GameDriver game(Save().AtStage(1, 5));
-    game.Manager().OpenPopup(PopupType::noticeAllLevelClear);
+    // One star a stage is too few for the second pack.
+    GameDriver game(Save().AtStage(1, 2).With([] {
+        for (int stage = 2; stage <= LAST_STAGE; ++stage)
+            TableStage::instance().SetStageClear(1, stage, 1, 99, Tarnex::GameClearResult::good);
+    }));
+    game.TapWhenReady("title/BtnStart");
     game.TapWhenReady("noticeAllLevelClear/BtnOK");
     game.WaitForScreen(SceneType::SelectLevel);
     EXPECT_FALSE(game.Manager().IsPopupOpening());
