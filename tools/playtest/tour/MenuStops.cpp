@@ -68,7 +68,12 @@ const TourStops stops{
     {"StageAllClear", InSecondPack(),
      [](GameDriver& game) { game.Manager().OpenPopup<PanelStageAllClear>(PopupType::StageAllClear)->Set(1); }},
     {"noticeAllLevelClear", InSecondPack(), Opening(PopupType::noticeAllLevelClear)},
-    {"solve", InSecondPack(), Opening(PopupType::solve)},
+    {"solve", InSecondPack(),
+     [](GameDriver& game) {
+         game.EnterStage(2, 9);
+         game.WaitForBoard();
+         game.Manager().OpenPopup(PopupType::solve);
+     }},
     {"themePurchase", InSecondPack(),
      [](GameDriver& game) { game.Manager().OpenPopup<PanelThemePurchase>(PopupType::themePurchase)->Set(EGYPT); }},
 };
