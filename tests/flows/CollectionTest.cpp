@@ -17,6 +17,7 @@
 using Engine::SceneObject;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST(NewCat, JoinsAtItsPriceInFriendshipAndKeepsTheRest) {
     EXPECT_THAT(UserStorage::GetMyCatIDs(), ElementsAre(5));
     EXPECT_EQ(UserStorage::GetFriendShip(5), 2);
     EXPECT_THAT(game.Sounds(), Contains("SFX_Fanfare"));
+    EXPECT_THAT(game.Publisher().Events("unlock_cat_str"), Contains(HasSubstr(R"("catid":"5")")));
 }
 
 TEST(NewCat, ALevelEarnsItsRewardCatOnce) {

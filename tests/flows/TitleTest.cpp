@@ -83,4 +83,35 @@ TEST(Title, ShowsTheCatLastDressedAndDropsItsBadgesOnceTheCollectionIsSeen) {
     EXPECT_FALSE(game.IsShown("title/NewDeco"));
 }
 
+TEST(Title, HandsOutWhatIsDueInOrder) {
+    constexpr int REWARD_FOR_LEVEL_3 = 24;
+    GameDriver game(Save().AtStage(1, 8).WithFriendship(1, 12).With([] {
+        UserStorage::LevelUpCat(1);
+        UserStorage::Attendance = true;
+    }));
+    for (const PopupType due : {PopupType::attendance, PopupType::levelUp, PopupType::playerReward}) {
+        game.WaitForPopup(due);
+        game.Manager().ClosePopupWithoutTween(due);
+    }
+    EXPECT_TRUE(UserStorage::HasCat(REWARD_FOR_LEVEL_3));
+}
+
+TEST(Title, AVideoPaysWhatItsButtonOffersAndThenRests) {
+    GameDriver game(Save().AtStage(1, 8));
+    game.Publisher().video = ScriptedPublisher::Video::Fails;
+    game.Tap("title/BtnVideo");
+    game.Wait(3);
+    EXPECT_EQ(UserStorage::Coin + UserStorage::Hint, 0);
+
+    game.Publisher().video = ScriptedPublisher::Video::Plays;
+    const auto expected = game.IsShown("title/OnCoin") ? std::pair(25, 0) : std::pair(0, 2);
+    game.Tap("title/BtnVideo");
+    game.WaitUntilShown("hintStageReward");
+    EXPECT_EQ(std::pair(UserStorage::Coin.Get(), UserStorage::Hint.Get()), expected);
+
+    game.Wait(170);
+    EXPECT_FALSE(game.CanTap("title/BtnVideo"));
+    game.WaitUntilTappable("title/BtnVideo", 15);
+}
+
 } // namespace
