@@ -2,6 +2,7 @@
 
 #include "economy/packs/LevelPacks.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
+#include "economy/shop/PanelShop.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
@@ -68,7 +69,8 @@ void PanelLockLevelInfo::UpdateOffer() {
 }
 
 void PanelLockLevelInfo::OnClick_Shop() {
-    GameManager::instance->OpenPopup(PopupType::shop);
+    if (auto* shop = GameManager::instance->OpenPopup<PanelShop>(PopupType::shop))
+        shop->SetTab(PanelShop::TabType::coin);
 }
 
 void PanelLockLevelInfo::OnClick_Buy() {

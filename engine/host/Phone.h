@@ -75,6 +75,7 @@ public:
         Call(std::move(answer), false);
     }
 
+    virtual bool IsStoreReady() const { return false; }
     // The store's own price text, and taking a product from it.
     virtual std::string PriceOf(const std::string& /*product*/) const { return ""; }
     virtual void Purchase(const std::string& /*product*/, std::function<void(bool success)> answer) { answer(false); }

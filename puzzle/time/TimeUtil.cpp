@@ -56,6 +56,11 @@ float Diff(DateTime a, DateTime b) {
     return static_cast<float>(Engine::TotalSeconds(a - b));
 }
 
+std::optional<int> SecondsUntil(Engine::DateTime moment) {
+    const Engine::DateTime now = Now();
+    return now > moment ? std::nullopt : std::optional(static_cast<int>((moment - now) / std::chrono::seconds(1)));
+}
+
 bool IsOver(DateTime from, DateTime to) {
     return to < from;
 }

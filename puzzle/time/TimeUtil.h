@@ -23,6 +23,8 @@ std::string GetTimeZoneOffset();
 
 // a - b, in seconds.
 float Diff(Engine::DateTime a, Engine::DateTime b);
+// The whole seconds from now until `moment`; nothing once it has passed.
+std::optional<int> SecondsUntil(Engine::DateTime moment);
 // Whether `from` has passed `to`.
 bool IsOver(Engine::DateTime from, Engine::DateTime to);
 // The midnight that begins a later day.

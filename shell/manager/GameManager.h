@@ -227,6 +227,8 @@ public:
     void HideBanner();
     void ForcePlayInterstitial(Action onEnd, PellanArt::AdLocation location);
     void HandleInterstitial(Action onEnd, PellanArt::AdLocation location);
+    // The store has handed over a product: some of them end the ads.
+    void OnProcessPurchase(std::string_view key);
     void OnInterstitialComplete(bool success) { Engine::Call(onInterstitialComplete, success); }
 
     // The phone's game services and the cloud.

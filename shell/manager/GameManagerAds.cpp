@@ -1,5 +1,6 @@
 #include "shell/manager/GameManager.h"
 
+#include "economy/shop/Product.h"
 #include "engine/core/Log.h"
 #include "foundation/events/EventBus.h"
 #include "platform/ads/AdsManager.h"
@@ -73,4 +74,13 @@ void GameManager::OnAdTimeOut(AdsManager::Answer onEnd) {
     AdsManager::instance().DestroyVideo();
     popupControl->CloseAdLoading();
     OpenPopupOrGoOn(PopupType::adLoadingFail, [onEnd] { Engine::Call(onEnd, false); });
+}
+
+void GameManager::OnProcessPurchase(std::string_view key) {
+    if (Product::IsPlan(key))
+        UserStorage::IsMembership = true;
+    else if (key != Constants::PID_NO_ADS)
+        return;
+    UserStorage::NoAds = true;
+    HideBanner();
 }

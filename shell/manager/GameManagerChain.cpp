@@ -1,5 +1,6 @@
 #include "economy/awards/PanelLevelup.h"
 #include "economy/awards/PlayerGetChecker.h"
+#include "economy/bank/PanelBank.h"
 #include "economy/daily/DailyPuzzleController.h"
 #include "economy/packs/LevelPacks.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
@@ -187,7 +188,10 @@ void GameManager::SetNextClearBonusReward() {
 }
 
 void GameManager::HandleBankRewardToReceive(Action onEnd) {
-    Engine::Call(onEnd);
+    if (!UserStorage::BankRewardToReceive)
+        Engine::Call(onEnd);
+    else if (auto* bank = OpenPopupOrGoOn<PanelBank>(PopupType::bank, onEnd))
+        bank->SetCloseMode(PanelBank::CloseMode::noAct);
 }
 
 void GameManager::HandleReview(int rewardCount, Action onEnd) {

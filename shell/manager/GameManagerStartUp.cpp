@@ -1,6 +1,7 @@
 #include "shell/manager/GameManager.h"
 
 #include "economy/awards/PlayerGetChecker.h"
+#include "economy/bank/BankOpener.h"
 #include "economy/daily/DailyPuzzleChecker.h"
 #include "economy/daily/DailyPuzzleController.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ bool RunDateHasPassed() {
 
 void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("bundleVersion", bundleVersion);
+    fields.Add("bankOpener", bankOpener);
     fields.Add("sceneChanger", sceneChanger);
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);

@@ -3,6 +3,7 @@
 #include "economy/cats/CatOutfit.h"
 #include "economy/cats/CatProfileView.h"
 #include "economy/daily/DailyPuzzleButton.h"
+#include "economy/membership/MembershipButton.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/text/LogWrapper.h"
@@ -59,6 +60,7 @@ void SceneTitle::DeclareFields(Engine::Fields& fields) {
     fields.Add("btnAttendance", btnAttendance);
     fields.Add("btnRewardAD", btnRewardAD);
     fields.Add("btnDailyPuzzle", btnDailyPuzzle);
+    fields.Add("btnMembership", btnMembership);
     fields.Add("catProfileView", catProfileView);
     fields.Add("profilePivot", profilePivot);
     fields.Add("noCatMark", noCatMark);
@@ -130,6 +132,7 @@ void SceneTitle::SetButtonsActive() {
     for (const auto& button : {btnShop, btnAttendance, btnPlayerSelect, btnLevelSelect})
         button->Show(hasBegun);
     btnRewardAD->Show(hasBegun);
+    btnMembership->Hide();
     btnDailyPuzzle->Show(hasBegun &&
                          TableStage::instance().IsCleared(Constants::LEVEL_ID_BEGIN, DAILY_PUZZLE_UNLOCK_STAGE));
     ContentManager::BtnShopHandler(*this);
@@ -205,6 +208,7 @@ void SceneTitle::OpenAttendanceThenRewards() {
 }
 
 void SceneTitle::HandleSubscription(const Action& onClose) {
+    btnMembership->Hide();
     onClose();
 }
 

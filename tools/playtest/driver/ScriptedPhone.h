@@ -20,6 +20,7 @@ public:
     // Without one, the request cannot be made.
     std::optional<AdvertisingId> advertisingId;
     bool signInSucceeds = false;
+    bool storeReady = true;
     bool purchasesSucceed = true;
 
     // The record.
@@ -53,6 +54,7 @@ public:
     void ShowLeaderboard() override { ++leaderboardsShown; }
     void ShowAchievements() override { ++achievementsShown; }
 
+    bool IsStoreReady() const override { return storeReady; }
     std::string PriceOf(const std::string& product) const override;
     void Purchase(const std::string& product, std::function<void(bool success)> answer) override;
 

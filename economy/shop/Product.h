@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Action.h"
+
+#include <string>
+
+// Something that the phone's store hands out: a pack, the ad-free option or a membership plan.
+struct Product {
+    std::string_view key;
+    // What the analytics call it.
+    std::string name;
+    // The hints or coins of a pack.
+    int amount = 0;
+
+    std::string Price() const;
+
+    // Asks the store for it. `onTaken` runs only once it has been handed over.
+    void Take(std::function<void(std::string_view key)> onTaken) const;
+
+    static bool IsPlan(std::string_view key);
+};

@@ -1,0 +1,38 @@
+#include "economy/shop/ShopItem.h"
+
+#include "engine/host/Phone.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiButton.h"
+#include "foundation/math/NumericExtension.h"
+#include "shell/manager/GameManager.h"
+
+static const Engine::Registration<ShopItem> registration;
+
+void ShopItem::DeclareFields(Engine::Fields& fields) {
+    fields.Add("btn", btn);
+    fields.Add("lblPrice", lblPrice);
+    fields.Add("lblAmount", lblAmount);
+}
+
+void ShopItem::Init(int id, std::function<void(int)> onClick) {
+    this->id = id;
+    this->onClick = std::move(onClick);
+    btn->onClick = [this] { OnClick_Item(); };
+}
+
+void ShopItem::SetPrice(std::string price) {
+    if (!price.empty())
+        lblPrice->SetText(std::move(price));
+}
+
+void ShopItem::SetAmount(int amount) {
+    lblAmount->SetText(Tarnex::NumericExtension::FormatNumber(amount));
+}
+
+void ShopItem::OnClick_Item() {
+    if (Engine::Phone::Current().IsStoreReady())
+        Engine::Call(onClick, id);
+    else
+        GameManager::instance->OpenNotice(Engine::Localization::Get("QJ_UI_0184"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Engine {
+class Label;
+class UiButton;
+} // namespace Engine
+
+// One product's cell, in the shop or in the membership offer.
+class ShopItem : public Engine::Component {
+public:
+    // `onClick` gets `id`. While the store is not ready, a press shows a notice instead.
+    void Init(int id, std::function<void(int id)> onClick);
+    int GetID() const { return id; }
+
+    // An empty text leaves the label as it is.
+    void SetPrice(std::string price);
+    void SetAmount(int amount);
+
+private:
+    void DeclareFields(Engine::Fields& fields) override;
+    void OnClick_Item();
+
+    Engine::Handle<Engine::UiButton> btn;
+    Engine::Handle<Engine::Label> lblPrice;
+    Engine::Handle<Engine::Label> lblAmount;
+    int id = 0;
+    std::function<void(int)> onClick;
+};
