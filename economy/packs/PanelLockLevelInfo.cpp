@@ -2,7 +2,6 @@
 
 #include "economy/packs/LevelPacks.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
-#include "economy/shop/PanelShop.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
@@ -12,7 +11,6 @@
 #include "platform/trace/Vendor.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableLevelPack.h"
-#include "shell/manager/GameManager.h"
 
 static const Engine::Registration<PanelLockLevelInfo> registration;
 
@@ -25,15 +23,13 @@ void PanelLockLevelInfo::DeclareFields(Engine::Fields& fields) {
     fields.Add("stateCoin", stateCoin);
     fields.Add("btnClose_Coin", btnClose_Coin);
     fields.Add("btnClose_Coin2", btnClose_Coin2);
-    fields.Add("btnShop", btnShop);
 }
 
 void PanelLockLevelInfo::Init(PopupType type) {
     PopupBase::Init(type);
     for (const auto& button : {btnClose_Paw, btnClose_Coin, btnClose_Coin2})
         CloseOnClick(*button);
-    btnShop->onClick = [this] { OnClick_Shop(); };
-    offer.btnBuy->onClick = [this] { OnClick_Buy(); };
+    offer.BindButtons([this] { OnClick_Buy(); });
     offer.gaugeColor = offer.conditionBar->Foreground().color;
 }
 
@@ -66,11 +62,6 @@ void PanelLockLevelInfo::UpdateOffer() {
         offer.ShowStars(pack.UnlockValue);
     else
         offer.ShowPrice(pack.UnlockValue);
-}
-
-void PanelLockLevelInfo::OnClick_Shop() {
-    if (auto* shop = GameManager::instance->OpenPopup<PanelShop>(PopupType::shop))
-        shop->SetTab(PanelShop::TabType::coin);
 }
 
 void PanelLockLevelInfo::OnClick_Buy() {

@@ -22,7 +22,6 @@ private:
 
     void OnGameEvent_NoParam(GameEventType type);
     void UpdateOffer();
-    void OnClick_Shop();
     void OnClick_Buy();
 
     Engine::Handle<Engine::Label> lblLevelName;
@@ -33,7 +32,6 @@ private:
     Engine::Handle<Engine::SceneObject> stateCoin;
     Engine::Handle<Engine::UiButton> btnClose_Coin;
     Engine::Handle<Engine::UiButton> btnClose_Coin2;
-    Engine::Handle<Engine::UiButton> btnShop;
 
     int levelID = -1;
 };

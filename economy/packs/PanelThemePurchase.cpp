@@ -33,7 +33,7 @@ void PanelThemePurchase::DeclareFields(Engine::Fields& fields) {
 void PanelThemePurchase::Init(PopupType type) {
     PopupBase::Init(type);
     CloseOnClick(*btnClose);
-    offer.btnBuy->onClick = [this] { OnClick_Buy(); };
+    offer.BindButtons([this] { OnClick_Buy(); });
     offer.gaugeColor = GAUGE_COLOR_NORMAL;
     rewardAdButton->Init(PuzzleRewardType::Coin, [this](PuzzleRewardType rewardType) { OnClick_Ad(rewardType); });
 }

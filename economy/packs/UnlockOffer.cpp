@@ -1,11 +1,13 @@
 #include "economy/packs/UnlockOffer.h"
 
+#include "economy/shop/PanelShop.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiButton.h"
 #include "puzzle/profile/UserStorage.h"
+#include "shell/manager/GameManager.h"
 
 void UnlockOffer::DeclareFields(Engine::Fields& fields) {
     fields.Add("lblCondition", lblCondition);
@@ -13,6 +15,15 @@ void UnlockOffer::DeclareFields(Engine::Fields& fields) {
     fields.Add("conditionBar", conditionBar);
     fields.Add("btnBuy", btnBuy);
     fields.Add("buyOff", buyOff);
+    fields.Add("btnShop", btnShop);
+}
+
+void UnlockOffer::BindButtons(Action onBuy) const {
+    btnBuy->onClick = std::move(onBuy);
+    btnShop->onClick = [] {
+        if (auto* shop = GameManager::instance->OpenPopup<PanelShop>(PopupType::shop))
+            shop->SetTab(PanelShop::TabType::coin);
+    };
 }
 
 void UnlockOffer::ShowStars(int needed) const {
