@@ -2,6 +2,7 @@
 #include "economy/cats/CatItemImageView.h"
 #include "economy/cats/CatProfileView.h"
 #include "economy/stickers/ProfileSticker.h"
+#include "economy/stickers/ProfileStickerBorder.h"
 #include "engine/draw/Sprite.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableCat.h"
@@ -76,6 +77,32 @@ TEST(CatProfileView, AStickerOutsideTheDecorationPopupIgnoresTheFinger) {
     game.Drag(game.PointOf(sticker), game.PointOf(sticker) + 60.0f);
     EXPECT_EQ(sticker.LocalPosition(), Engine::Vec3(0));
     EXPECT_THAT(events.Take(), testing::Not(testing::Contains("OnTouchStart_Sticker 47")));
+}
+
+TEST(ProfileStickerBorder, FitsItsDecorationAndItsHandleNamesTheKind) {
+    GameDriver game;
+    CatProfileView& view = BuildProfileView(game);
+    view.CreateCat(1);
+    view.LoopAni(CatClip::AWAKE);
+    view.PauseAni();
+    auto& border =
+        Engine::Template("Items/StickerBorder").Instantiate(&game.Get("title/Ui")).Get<ProfileStickerBorder>();
+    const std::pair<ProfileStickerBase*, const char*> cases[] = {
+        {&view.CreateItem(29), "OnTouch_DeleteItem 29"},
+        {&view.CreateSticker(47), "OnTouch_DeleteSticker 47"},
+    };
+    for (const auto& [decoration, expected] : cases) {
+        border.Attach(decoration->Object(), decoration->ID());
+        const Engine::Rect frame = game.Get("StickerBorder/Frame").Get<Engine::Sprite>().WorldBounds();
+        const Engine::Rect picture = decoration->StickerBounds();
+        EXPECT_LT(glm::distance(frame.Center(), picture.Center()), 1);
+        EXPECT_NEAR(frame.Size().x - picture.Size().x, 18, 2);
+        EXPECT_NEAR(frame.Size().y - picture.Size().y, 18, 2);
+
+        EventLog events;
+        game.Tap("StickerBorder/Close");
+        EXPECT_THAT(events.Take(), testing::Contains(expected));
+    }
 }
 
 TEST(CatFriendShipView, TurnsToTheCatWhoseFriendshipChangesUnlessItsOwnIsAtTheTop) {
