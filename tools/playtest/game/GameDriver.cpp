@@ -1,16 +1,15 @@
 #include "tools/playtest/game/GameDriver.h"
 
 #include "engine/core/Resources.h"
-#include "platform/ads/AdsManager.h"
-#include "platform/bridge/GameEntry.h"
 #include "puzzle/time/NtpDateTime.h"
 #include "shell/framework/PopupControl.h"
-#include "shell/framework/SceneChanger.h"
 #include "shell/manager/GameManager.h"
 
 #include <thread>
 
 using namespace std::chrono_literals;
+
+static constexpr std::string_view CONSENT_BUTTON = "Agreement/BtnYes";
 
 GameDriver::GameDriver(const Save& save, const GameOptions& options) : Driver(options.driver) {
     Phone().online = options.online;
@@ -24,9 +23,7 @@ GameDriver::GameDriver(const Save& save, const GameOptions& options) : Driver(op
 }
 
 void GameDriver::Launch() {
-    NtpDateTime::instance().Init();
-    PellanArt::GameEntry::Init();
-    AdsManager::instance().Init(false, false, {});
+    Step();
     // The reply comes from another thread, in real time. Waiting for it between frames keeps the run repeatable.
     for (int tries = 0; timeServer && Phone().online && !NtpDateTime::instance().DateSynchronized(); ++tries) {
         if (tries == 100)
@@ -34,8 +31,9 @@ void GameDriver::Launch() {
         std::this_thread::sleep_for(20ms);
         Step();
     }
-    Step();
-    SceneChanger::ChangeToLobby();
+    WaitUntil([this] { return GameManager::instance || CanTap(CONSENT_BUTTON); }, "the end of the splash");
+    if (!GameManager::instance)
+        Tap(CONSENT_BUTTON);
     WaitUntil([] { return static_cast<bool>(GameManager::instance); }, "the main scene");
     Settle();
 }

@@ -25,6 +25,7 @@ class GameDriver : public Driver {
 public:
     explicit GameDriver(const Save& save = {}, const GameOptions& options = {});
 
+    // Sits through the splash, about six seconds by the clock, and gives the consent if it is asked for.
     void Launch();
 
     GameManager& Manager() const;
