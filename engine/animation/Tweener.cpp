@@ -1,6 +1,7 @@
 #include "engine/animation/Tweener.h"
 
 #include "engine/core/Time.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Fields.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ static const Registration<TweenPosition> positionRegistration;
 static const Registration<TweenScale> scaleRegistration;
 static const Registration<TweenRotation> rotationRegistration;
 static const Registration<TweenAlpha> alphaRegistration;
+static const Registration<TweenFill> fillRegistration;
 
 void Tweener::DeclareFields(Fields& fields) {
     fields.Add("duration", duration);
@@ -108,6 +110,10 @@ void TweenRotation::Apply(float amount) {
 
 void TweenAlpha::Apply(float amount) {
     Object().SetOpacity(glm::clamp(glm::mix(from, to, amount), 0.0f, 1.0f));
+}
+
+void TweenFill::Apply(float amount) {
+    Object().Get<Sprite>().fill = glm::clamp(glm::mix(from, to, amount), 0.0f, 1.0f);
 }
 
 } // namespace Engine

@@ -98,4 +98,13 @@ private:
     void Apply(float amount) override;
 };
 
+// The fill of the object's sprite.
+class TweenFill final : public TweenerOf<float> {
+public:
+    TweenFill() : TweenerOf(1.0f) {}
+
+private:
+    void Apply(float amount) override;
+};
+
 } // namespace Engine
