@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "foundation/timing/AnimationEndListener.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/ads/InGameRewardAdButton.h"
 #include "platform/content/ContentManager.h"
 #include "platform/content/TutoManager.h"
 #include "platform/trace/Vendor.h"
@@ -61,6 +62,7 @@ void GameControllerBase::DeclareFields(Engine::Fields& fields) {
     fields.Add("btnRetry", btnRetry);
     fields.Add("btnUnDo", btnUnDo);
     fields.Add("btnHint", btnHint);
+    fields.Add("rewardButton", rewardButton);
     fields.Add("btnDragFactorDown", btnDragFactorDown);
     fields.Add("btnDragFactorUp", btnDragFactorUp);
     fields.Add("lblDragFactor", lblDragFactor);
@@ -85,6 +87,7 @@ void GameControllerBase::Init() {
     LeftTopPositon = LeftTopPos;
     InitDragFactor();
     btnHint->Init([this] { OnUseHint(); }, [this] { OnPauseHint(); });
+    rewardButton->Init();
     hintBlock.emplace();
     InitHintArrow();
     InitButtons();
