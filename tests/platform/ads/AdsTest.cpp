@@ -1,0 +1,184 @@
+#include "engine/host/Bridge.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/ads/RewardAdButton.h"
+#include "platform/trace/Vendor.h"
+#include "puzzle/profile/UserStorage.h"
+#include "shell/framework/GlobalData.h"
+#include "tools/playtest/game/GameDriver.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Video = ScriptedPublisher::Video;
+
+namespace {
+
+class Ads : public testing::Test {
+protected:
+    AdsManager::Answer Record() {
+        return [this](bool success) { answers.push_back(success); };
+    }
+
+    void RequestVideo(Video video) {
+        game.Publisher().video = video;
+        AdsManager::instance().ShowRewardVideo(Record(), AdLocation::hint);
+    }
+
+    // What has reached the library since this was last asked.
+    std::vector<std::string> TakeCalls() {
+        std::vector<std::string> calls;
+        for (const ScriptedPublisher::Call& call : std::exchange(game.Publisher().calls, {}))
+            calls.push_back(fmt::format("{}({})", call.method, fmt::join(call.arguments, "; ")));
+        return calls;
+    }
+
+    std::vector<bool> answers;
+    GameDriver game{Save().AtStage(1, 12)};
+};
+
+TEST_F(Ads, TheLibraryIsCalledToTheByte) {
+    EXPECT_THAT(TakeCalls(), ElementsAre("onUMEvent(menu_page; {})", "onEvent(menu_page; {})"));
+
+    RequestVideo(Video::Plays);
+    game.Wait(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre(R"(onUMEvent(adshow; {"type":"rv","source":"hint"}))",
+                                         R"(onEvent(adshow; {"type":"rv","source":"hint"}))",
+                                         R"(showAd({"ad_id":"hint","ad_source":"hint","ad_type":"reward_video"}))",
+                                         R"(onUMEvent(adplay; {"type":"rv","source":"hint"}))",
+                                         R"(onEvent(adplay; {"type":"rv","source":"hint"}))"));
+
+    AdsManager::instance().ForceShowInterstitial({}, AdLocation::exit);
+    EXPECT_THAT(TakeCalls(), ElementsAre(R"(showAd({"ad_id":"exit","ad_source":"exit","ad_type":"full_video"}))",
+                                         R"(onUMEvent(adshow; {"type":"fv","source":"exit"}))",
+                                         R"(onEvent(adshow; {"type":"fv","source":"exit"}))"));
+
+    Vendor::TraceEvent(TraceEvent::get_coin, {{"count", 42}, {"source", "PanelClear"}});
+    Vendor::OnStageClear();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre(R"(onUMEvent(get_coin; {"count":42,"source":"PanelClear"}))",
+                            R"(onEvent(get_coin; {"count":"42","source":"PanelClear"}))", "reportLevel(1)"));
+}
+
+TEST_F(Ads, TheBannerIsAskedForAfterHalfAMinuteAndOnlyOnce) {
+    game.Wait(28);
+    EXPECT_THAT(game.Publisher().CallsOf("onGameLoadOver"), IsEmpty());
+    game.Wait(3);
+    EXPECT_THAT(game.Publisher().CallsOf("onGameLoadOver"), ElementsAre(IsEmpty()));
+    AdsManager::instance().ShowBanner(AdLocation::title);
+    EXPECT_EQ(game.Publisher().CallsOf("onGameLoadOver").size(), 1u);
+}
+
+TEST_F(Ads, AVideoThatEndsTwicePaysOnce) {
+    RequestVideo(Video::EndsTwice);
+    EXPECT_TRUE(game.IsOpen(PopupType::adLoading));
+    game.Wait(70);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
+}
+
+TEST_F(Ads, TheTimeOutAnswersFalseAndALateVideoChangesNothing) {
+    RequestVideo(Video::PlaysLate);
+    game.Wait(59);
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
+    game.Wait(2);
+    EXPECT_FALSE(game.IsOpen(PopupType::adLoading));
+    EXPECT_THAT(answers, IsEmpty());
+    game.TapWhenReady("adLoadingFail/BtnOK");
+    game.Wait(40);
+    EXPECT_EQ(game.Publisher().Events("adplay").size(), 1u);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(Ads, AnErrorFreesTheScreenAndAnswersNobody) {
+    RequestVideo(Video::Fails);
+    game.Wait(70);
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Ads, AMalformedAnswerIsLoggedAndDropped) {
+    RequestVideo(Video::NeverAnswers);
+    std::size_t errors = 0;
+    for (const char* text :
+         {"", "{\"action\":", "[1]", "\xff", R"({"action":7})", R"({"action":"ad_over","jsonData":3})",
+          R"({"action":"ad_over","jsonData":{"ad_type":"reward_video","ad_id":[]}})"}) {
+        Engine::Bridge::SendMessage("QWSdkCallback", "callback", text);
+        game.Step(2);
+        EXPECT_EQ(game.LoggedErrors().size(), ++errors) << text;
+    }
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Ads, InterstitialsKeepTheirDistanceUnlessForced) {
+    const struct {
+        int levelID;
+        std::chrono::seconds sinceLastAd;
+        bool forced;
+        bool plays;
+    } cases[] = {{20, 89s, false, false},
+                 {20, 90s, false, true},
+                 {21, 59s, false, false},
+                 {21, 60s, false, true},
+                 {1, 0s, true, true}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("pack {} after {} s", row.levelID, row.sinceLastAd.count()));
+        answers.clear();
+        game.Publisher().calls.clear();
+        GlobalData::CurLevelID = row.levelID;
+        Vendor::ResetInterstitialViewTime();
+        game.JumpClock(row.sinceLastAd);
+        AdsManager::instance().ShowInterstitial(Record(), AdLocation::stage_clear_next, row.forced);
+        EXPECT_EQ(game.Publisher().CallsOf("showAd").size(), row.plays ? 1u : 0u);
+        EXPECT_EQ(answers.empty(), row.plays);
+        game.Wait(2);
+        EXPECT_THAT(answers, ElementsAre(false));
+    }
+}
+
+TEST(Interstitials, SpareTheFirstTwoStages) {
+    GameDriver game(Save().AtStage(1, 2));
+    AdsManager::instance().ShowInterstitial({}, AdLocation::stage_clear_next);
+    EXPECT_THAT(game.Publisher().CallsOf("showAd"), IsEmpty());
+}
+
+constexpr std::string_view OFFER = "RewardItems/Offer";
+
+TEST(RewardItem, PaysWhatItShowsForAVideo) {
+    GameDriver game(Save().AtStage(1, 12));
+    game.EnterStage(1, 12);
+    game.WaitUntilShown(OFFER, 11);
+    game.Wait(2);
+    const bool offersCoins = game.IsShown("RewardItems/OnCoin");
+    const int coins = UserStorage::Coin;
+    const int hints = UserStorage::Hint;
+    game.Tap(OFFER);
+    game.WaitForPopup(PopupType::hintStageReward);
+    EXPECT_FALSE(game.IsShown(OFFER));
+    EXPECT_THAT(
+        game.Publisher().Events("click_paw_rv"),
+        ElementsAre(fmt::format(R"({{"stageid":"1_12","itemname":"{}"}})", offersCoins ? "coin" : "magnifier")));
+    game.WaitUntil([&] { return UserStorage::Coin > coins || UserStorage::Hint > hints; }, "the reward");
+    EXPECT_EQ(UserStorage::Coin > coins, offersCoins);
+}
+
+TEST(RewardItem, SparesTheFirstStageAndLeavesWhenItsTimeIsUpOrTheStageIsCleared) {
+    GameDriver game(Save().AtStage(1, 12));
+    game.EnterStage(1, 1);
+    game.Wait(11);
+    EXPECT_FALSE(game.IsShown(OFFER));
+
+    game.EnterStage(1, 11);
+    game.WaitUntilShown(OFFER, 11);
+    game.WaitUntilHidden(OFFER, 16);
+
+    game.EnterStage(1, 2);
+    game.WaitUntilShown(OFFER, 11);
+    game.SolveStage();
+    game.WaitUntilHidden(OFFER, 2);
+}
+
+} // namespace
