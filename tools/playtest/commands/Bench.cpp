@@ -83,8 +83,27 @@ void StageLayouts() {
     layouts.Print("laying out the next stage");
 }
 
+// A fresh install, from the launch to the title. The slowest frame is the one that loads the main scene.
+void StartUp() {
+    constexpr int FRAMES_AFTER_CONSENT = 30;
+
+    std::optional<GameDriver> game;
+    FrameTimes first;
+    first.Time([&] { game.emplace(Save(), GameOptions{.launch = false}).Step(); });
+    first.Print("launching, to the first frame");
+
+    game->WaitUntilShown("Agreement");
+    game->TapWhenReady("Agreement/BtnYes");
+    FrameTimes frames;
+    for (int frame = 0; frame < FRAMES_AFTER_CONSENT; ++frame)
+        frames.Time([&] { game->Step(); });
+    frames.Print("a frame between the consent and the title");
+}
+
 const Subcommand subcommand("bench", "Measures the game's own work", [](CLI::App& command) {
-    command.callback([] { RunIsolated({{"stage frames", StageFrames}, {"stage layouts", StageLayouts}}, 1); });
+    command.callback([] {
+        RunIsolated({{"start-up", StartUp}, {"stage frames", StageFrames}, {"stage layouts", StageLayouts}}, 1);
+    });
 });
 
 } // namespace

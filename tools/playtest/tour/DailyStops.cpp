@@ -60,6 +60,12 @@ const TourStops stops{
      }},
     {"DailyPuzzle", InTheSet(0), EnterDaily},
     {"DailyPuzzle-last", InTheSet(2), EnterDaily},
+    {"DailyPuzzle-rewardItem", InTheSet(0),
+     [](GameDriver& game) {
+         EnterDaily(game);
+         game.WaitUntilShown("RewardItems/Offer");
+         game.Wait(8);
+     }},
     {"pauseDailyPuzzle", InTheSet(1), PauseDaily},
     {"clearDailyPuzzle", InTheSet(0), SolveDaily},
     {"clearDailyPuzzle-last", InTheSet(2), SolveDaily},
