@@ -17,7 +17,7 @@ ScrollViewBase::Records CatInvenScrollView::GetDatas() {
         return std::tuple(!UserStorage::HasCat(id), !UserStorage::DidCatAppearance(id), -cats.GetHighRewardWeight(id),
                           id);
     });
-    return CatRow::Cut(ids, COUNT_PER_VIEW);
+    return GridRow::Cut(ids, COUNT_PER_VIEW);
 }
 
 void CatInvenScrollViewItem::DeclareFields(Engine::Fields& fields) {

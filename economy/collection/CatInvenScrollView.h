@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/collection/CatRow.h"
+#include "shell/lists/GridRow.h"
 
 class CatProfileButton;
 
@@ -18,7 +18,7 @@ public:
 // One row of that grid.
 class CatInvenScrollViewItem final : public ScrollViewItemBase {
 public:
-    using Data = CatRow;
+    using Data = GridRow;
 
     void SetData(Record record) override;
 

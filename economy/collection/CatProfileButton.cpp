@@ -2,6 +2,7 @@
 
 #include "economy/cats/CatImageView.h"
 #include "economy/cats/Friendship.h"
+#include "economy/profile/PanelProfile.h"
 #include "economy/walks/PanelCatWalkConfirm.h"
 #include "engine/core/Files.h"
 #include "engine/draw/Image.h"
@@ -121,6 +122,8 @@ void CatProfileButton::UpdateRedSpot() {
 }
 
 void CatProfileButton::OnClick_ProfileOpen() {
+    if (auto* profile = GameManager::instance->OpenPopup<PanelProfile>(PopupType::profile))
+        profile->Set(catID);
     if (!TutoManager::TutoDecoStep2Finished)
         TutoManager::TutoDecoStep2Finished = true;
     redSpot->Hide();

@@ -11,7 +11,7 @@ static const Engine::Registration<PlayerScrollViewItem> rowRegistration;
 void PlayerScrollView::SetDatas() {
     selectedPlayerID = UserStorage::CurPlayer.Get();
     const std::vector<int>& ids = GameManager::instance->GetPlayerIdListForSelectOrder();
-    SetDataListShowingFirst(CatRow::Cut(ids, PLAYER_COUNT_PER_VIEW), false);
+    SetDataListShowingFirst(GridRow::Cut(ids, PLAYER_COUNT_PER_VIEW), false);
 }
 
 void PlayerScrollView::OnSelectPlayer(int playerID) {
@@ -32,5 +32,5 @@ void PlayerScrollViewItem::DeclareFields(Engine::Fields& fields) {
 
 void PlayerScrollViewItem::SetData(Record record) {
     ScrollViewItemBase::SetData(std::move(record));
-    RealData<CatRow>().Fill(playerButtons);
+    RealData<GridRow>().Fill(playerButtons);
 }

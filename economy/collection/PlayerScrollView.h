@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/collection/CatRow.h"
+#include "shell/lists/GridRow.h"
 
 class PlayerSelectButton;
 

@@ -41,8 +41,9 @@ Image ScreenShotMaker::TakeCroppedScreenShot(int width, int height, const Screen
 }
 
 Image ScreenShotMaker::CaptureFrame(int width, int height) const {
-    const glm::ivec2 whole = Engine::Screen::Size() * sizeRate;
-    const glm::ivec2 size = glm::clamp(glm::ivec2(Engine::Vec2(width, height) * sizeRate), glm::ivec2(0), whole);
+    const float rate = referenceWidth > 0 ? sizeRate * referenceWidth / Engine::Screen::Size().x : sizeRate;
+    const glm::ivec2 whole = Engine::Screen::Size() * rate;
+    const glm::ivec2 size = glm::clamp(glm::ivec2(Engine::Vec2(width, height) * rate), glm::ivec2(0), whole);
     const glm::ivec2 corner = (whole - size) / 2;
     const auto views = ListUtil::Select(cameras, [](const auto& camera) { return &*camera; });
     return Engine::Camera::RenderToImage(views, whole.x, whole.y).Block(corner.x, corner.y, size.x, size.y);
@@ -83,6 +84,7 @@ void ScreenShotMaker::MergeOverlay(Image& source, const ScreenShotOption& option
 void ScreenShotMaker::DeclareFields(Engine::Fields& fields) {
     fields.Add("cameras", cameras);
     fields.Add("sizeRate", sizeRate);
+    fields.Add("referenceWidth", referenceWidth);
     fields.Add("overlay", overlay);
     DeclareOption(fields, "crop", crop);
     DeclareOption(fields, "merge", merge);

@@ -7,7 +7,8 @@
 namespace Tarnex {
 
 // Takes a picture of the middle of what its cameras see, crops it, and lays an overlay on it.
-// Fields: cameras; sizeRate (pixels of the picture for each of the screen); overlay (a picture); cropWidth, cropHeight,
+// Fields: cameras; sizeRate (pixels of the picture for each of the screen); referenceWidth (if given, the screen
+// counts as that wide, so that the picture is the same in any window); overlay (a picture); cropWidth, cropHeight,
 // cropAnchorX (Left, Center, Right), cropOffsetX, cropAnchorY (Top, Middle, Bottom), cropOffsetY; and the same six
 // beginning with "merge", which place the overlay. To keep the whole frame, give cropWidth and cropHeight as 1.
 class ScreenShotMaker final : public Engine::Component {
@@ -46,6 +47,7 @@ private:
 
     std::vector<Engine::Handle<Engine::Camera>> cameras;
     float sizeRate = 0.5f;
+    float referenceWidth = 0;
     ScreenShotOption crop;
     Engine::Picture overlay;
     ScreenShotOption merge;

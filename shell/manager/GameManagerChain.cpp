@@ -2,6 +2,7 @@
 #include "economy/awards/PlayerGetChecker.h"
 #include "economy/bank/PanelBank.h"
 #include "economy/daily/DailyPuzzleController.h"
+#include "economy/items/PanelItemReward.h"
 #include "economy/packs/LevelPacks.h"
 #include "economy/packs/PanelLevelUnlockConfirm.h"
 #include "economy/walks/PanelComeBackConfirm.h"
@@ -36,8 +37,12 @@ std::optional<int> NextItemToWin(std::vector<int> itemIds) {
     return std::ranges::min(itemIds, {}, [](int id) { return TableCatItem::instance().GetData(id).RewardOrder; });
 }
 
-void GiveItem(int /*itemId*/, const Action& onEnd) {
-    Engine::Call(onEnd);
+// The offer calls onEnd itself, since a won item is handed over in a second popup.
+void GiveItem(int itemId, const Action& onEnd) {
+    if (auto* offer = GameManager::instance->OpenPopup<PanelItemReward>(PopupType::itemReward))
+        offer->Set(itemId, onEnd);
+    else
+        Engine::Call(onEnd);
 }
 
 // Only the time of day of the last offer is stored, and it is read as today's.

@@ -91,8 +91,8 @@ TEST(LevelUp, SpendsItsCostAndNamesTheNewLevel) {
 TEST(Collection, ListsOwnedThenMetThenUnknownCatsTheMostGenerousFirst) {
     GameDriver game(Save().AtStage(1, 8).WithCats({3, 6}).WithFriendship(4, 2).WithFriendship(14, 0));
     const ScrollViewBase::Records rows = CatInvenScrollView::GetDatas();
-    EXPECT_THAT(dynamic_cast<const CatRow&>(*rows.at(0)).catIdList, ElementsAre(6, 1, 3));
-    EXPECT_THAT(dynamic_cast<const CatRow&>(*rows.at(1)).catIdList, ElementsAre(14, 4, 28));
+    EXPECT_THAT(dynamic_cast<const GridRow&>(*rows.at(0)).ids, ElementsAre(6, 1, 3));
+    EXPECT_THAT(dynamic_cast<const GridRow&>(*rows.at(1)).ids, ElementsAre(14, 4, 28));
 
     OpenCollection(game);
     EXPECT_TRUE(CellOf(game, 6).FindByName("BtnWalk"));

@@ -38,10 +38,12 @@ TEST(PrizeWheel, TheTenthClearEarnsASpinAndAVideoASecond) {
     game.EnterStage(1, 10);
     for (int clears = 1; clears <= 10; ++clears) {
         game.SolveStage();
-        // Other gifts come on the way, and the back key puts them away.
+        // Other gifts come on the way, and are declined or put away with the back key.
         game.WaitUntil(
             [&] {
-                if (game.TopPopup() != PopupType::clear)
+                if (game.CanTap("itemReward/BtnClose"))
+                    game.Tap("itemReward/BtnClose");
+                else if (game.TopPopup() != PopupType::clear)
                     game.Back();
                 return game.IsOpen(PopupType::starReward) || game.CanTap("clear/BtnNext");
             },

@@ -14,14 +14,6 @@ Save Collector() {
     return save.With([] { UserStorage::SetRunAway(4, true); });
 }
 
-template <class Panel, class... Arguments>
-auto OpeningWith(PopupType type, Arguments... arguments) {
-    return [=](GameDriver& game) {
-        game.Manager().OpenPopup<Panel>(type)->Set(arguments...);
-        game.Wait(0.3);
-    };
-}
-
 void Stay(GameDriver&) {}
 
 void OpenWalk(GameDriver& game) {

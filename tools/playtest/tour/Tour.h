@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/manager/GameManager.h"
 #include "tools/playtest/game/GameDriver.h"
 
 // One picture of the tour: a screen or a popup with believable contents. Each is taken in a fresh run of its own.
@@ -25,3 +26,12 @@ struct TourStops {
 
 // For a popup that needs no data.
 std::function<void(GameDriver&)> Opening(PopupType type);
+
+// For one whose Set takes these arguments.
+template <class Panel, class... Arguments>
+auto OpeningWith(PopupType type, Arguments... arguments) {
+    return [=](GameDriver& game) {
+        game.Manager().OpenPopup<Panel>(type)->Set(arguments...);
+        game.Wait(0.3);
+    };
+}
