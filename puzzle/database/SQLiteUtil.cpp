@@ -19,9 +19,9 @@ std::filesystem::path CopyOf(std::string_view file) {
 
 std::string CheckDataFile(std::string_view file) {
     const std::string copy = CopyOf(file);
-    std::error_code error;
-    if (!std::filesystem::exists(copy, error))
-        Engine::Files::Replace(copy, Engine::Resources::Read(file));
+    // Nothing writes to the copy, so any difference is damage, and SQLite would notice only some of it.
+    if (const std::string shipped = Engine::Resources::Read(file); Engine::Files::Read(copy) != shipped)
+        Engine::Files::Replace(copy, shipped);
     return copy;
 }
 

@@ -54,18 +54,14 @@ void TablePuzzle::Init(std::string_view dbFileName, bool deleteOld) {
     if (deleteOld)
         SQLiteUtil::DeleteDataFile(dbFileName);
 
-    for (bool retrying = false; !init; retrying = true) {
-        const std::string path = SQLiteUtil::CheckDataFile(dbFileName);
-        try {
-            Load(path);
-            init = true;
-        } catch (const std::exception& fault) {
-            SQLiteUtil::DeleteDataFile(dbFileName);
-            if (retrying)
-                throw Engine::Error("the puzzle database {} is damaged: {}", dbFileName, fault.what());
-            Engine::Log::Warning(fmt::format("{} cannot be read, and is copied afresh: {}", path, fault.what()));
-        }
+    const std::string path = SQLiteUtil::CheckDataFile(dbFileName);
+    try {
+        Load(path);
+    } catch (const std::exception& fault) {
+        SQLiteUtil::DeleteDataFile(dbFileName);
+        throw Engine::Error("the puzzle database {} is damaged: {}", dbFileName, fault.what());
     }
+    init = true;
 }
 
 PuzzleRewardType TablePuzzle::GetDailyPuzzleRewardType(int day, int index) const {

@@ -38,7 +38,7 @@ public:
         void CheckMapString(int day) const;
     };
 
-    // Only the first call that succeeds does anything. A persistent copy that cannot be read is made afresh, as it is
+    // Only the first call that succeeds does anything. A persistent copy that is damaged is made afresh, as it is
     // for `deleteOld`; when the shipped file is no better, this throws Error.
     void Init(std::string_view dbFileName, bool deleteOld);
 

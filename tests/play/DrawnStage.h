@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    // The game reads its own copy of the puzzles, if it finds one.
+    // Edits a copy of the puzzles in `folder`, and ships that instead.
     static std::string Prepare(const std::string& folder) {
         const std::string copy = fmt::format("{}/{}", folder, TablePuzzle::FILE_NAME);
         Engine::Files::Replace(copy, Engine::Resources::Read(TablePuzzle::FILE_NAME));
@@ -58,6 +58,7 @@ private:
         database.Prepare("UPDATE puzzles SET map = ?, min_move = 2, reward = 0 WHERE pack = 1 AND puzzle_id = ?")
             .Bind(BoardText::GridToMap(GRID), STAGE)
             .Step();
+        Engine::Resources::Provide(std::string(TablePuzzle::FILE_NAME), Engine::Files::Read(copy).value());
         return folder;
     }
 };

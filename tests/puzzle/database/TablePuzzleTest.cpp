@@ -50,14 +50,11 @@ TEST_F(PuzzleDatabase, FoldsTheDaysThatItDoesNotHold) {
     EXPECT_EQ(table.GetDailyPuzzleRewardType(2, 2), PuzzleRewardType::Hint);
 }
 
-TEST_F(PuzzleDatabase, ReplacesAWorkingCopyOnlyForANewVersion) {
-    for (const bool deleteOld : {false, true}) {
-        Engine::Files::Replace(copy, shipped);
-        Engine::Database(copy, Engine::Database::Access::ReadWrite).Execute("UPDATE puzzles SET c = 77");
-        TablePuzzle::instance().Object().Destroy();
-        TablePuzzle::instance().Init("small.db", deleteOld);
-        EXPECT_EQ(TablePuzzle::instance().GetMinMove(1, 11), deleteOld ? 2 : 77);
-    }
+TEST_F(PuzzleDatabase, ReplacesACopyThatCanBeReadButHasChanged) {
+    Engine::Files::Replace(copy, shipped);
+    Engine::Database(copy, Engine::Database::Access::ReadWrite).Execute("UPDATE puzzles SET c = 77");
+    table.Init("small.db", false);
+    EXPECT_EQ(table.GetMinMove(1, 11), 2);
 }
 
 TEST_F(PuzzleDatabase, MendsACopyThatCannotBeRead) {
