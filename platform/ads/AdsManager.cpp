@@ -61,6 +61,7 @@ void AdsManager::ShowInterstitial(Answer onEnd, AdLocation location, bool forceS
         return;
     }
 
+    ++runningInterstitials;
     Engine::Call(onTryShowingAD, onEnd);
     Engine::Log::Info(fmt::format("[Ad] ShowInterstitial, forced: {}", forceShow));
     PellanAdSDK::ShowVideo(std::string(NameOf(location)));
@@ -68,6 +69,7 @@ void AdsManager::ShowInterstitial(Answer onEnd, AdLocation location, bool forceS
     Vendor::ResetInterstitialViewTime();
     TaskUtil::DelayCall(INTERSTITIAL_SECONDS, [self = Engine::Handle(this), onEnd] {
         Engine::Log::Info("[Ad] Interstitial ended");
+        --self->runningInterstitials;
         self->RunShowAndEndHooks();
         Engine::Call(onEnd, false);
     });

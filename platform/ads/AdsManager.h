@@ -29,6 +29,7 @@ public:
     // onEnd always gets false: at once when it is too soon for another ad, and otherwise a second after the request.
     void ShowInterstitial(Answer onEnd, AdLocation location, bool forceShow = false);
     void ForceShowInterstitial(Answer onEnd, AdLocation location);
+    bool IsInterstitialRunning() const { return runningInterstitials > 0; }
 
     void ShowBanner(AdLocation location);
 
@@ -53,4 +54,5 @@ private:
     std::function<void(Answer)> onTryShowingAD;
     Action onShowAD;
     Action onHandleADEnd;
+    int runningInterstitials = 0;
 };

@@ -72,6 +72,11 @@ void BlockMovement::OnActivated() {
 void BlockMovement::OnDeactivated() {
     // The pool may hand the block out again within this frame, before a tween would notice that it was hidden.
     Engine::Tween::Stop(Object());
+    // A move that is cut short never ends, and only its end would free the screen.
+    if (IsMoving() && GameManager::instance)
+        GameManager::instance->CloseBlock();
+    StopTouch();
+    StopDrag();
     if (!TouchChecker::IsExistInstance())
         return;
     TouchChecker& touch = TouchChecker::instance();

@@ -339,7 +339,11 @@ void GameControllerBase::OnGameEvent_NoParam(GameEventType type) {
         manager.OpenBlock();
         break;
     case GameEventType::BlockMoveEnd:
-        manager.CloseBlock();
+        // A fling is not in the history until it has settled, so undo must stay out of reach until the last one has.
+        if (std::ranges::none_of(gameObjs, [](const Engine::Handle<SceneObject>& block) {
+                return block->Get<BlockMovement>().IsMoving();
+            }))
+            manager.CloseBlock();
         break;
     case GameEventType::TryRetry:
         AdsManager::instance().ForceShowInterstitial(

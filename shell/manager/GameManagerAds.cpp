@@ -60,7 +60,9 @@ void GameManager::ShowingAD() {
     EventBus::Dispatch(GameEventType::OnShowAD);
     ResumeSound();
     timer.Stop();
-    popupControl->CloseAdLoading();
+    // What follows an interstitial expects the game as it was left, however early the library answers.
+    if (!AdsManager::instance().IsInterstitialRunning())
+        popupControl->CloseAdLoading();
 }
 
 void GameManager::HandleADEnd() {

@@ -1,3 +1,4 @@
+#include "desktop/SystemCard.h"
 #include "engine/draw/Screen.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
@@ -166,6 +167,42 @@ TEST(BoardCoins, OneIsFoundOnceWhenTheMoveThatUncoversItHasSettled) {
     EXPECT_EQ(game.Text("CoinPlus1"), "+1");
     game.WasteMoves(2);
     EXPECT_EQ(GlobalData::SearchedCoin, 1);
+}
+
+TEST(Drag, KeepsTheButtonsOutOfReachUntilTheLastBlockHasSettled) {
+    DrawnStage game;
+    game.GrabBlock(LOG);
+    game.MoveTo(game.PointOfBlock(LOG, 1), 3 * FRAME);
+    game.Release();
+    game.GrabBlock(GATE);
+    game.WaitForBlock(LOG);
+    EXPECT_FALSE(game.CanTap("BtnUnDo"));
+    game.Release();
+    game.WaitForBlock(GATE);
+    EXPECT_TRUE(game.CanTap("BtnUnDo"));
+}
+
+TEST(Drag, FreesTheScreenWhenANewLayoutCutsItShort) {
+    DrawnStage game;
+    game.GrabBlock(LOG);
+    game.Manager().ClearBlocks();
+    EXPECT_FALSE(game.Manager().IsScreenBlocked());
+}
+
+TEST(Drag, DoesNotReachTheBoardThroughASystemCard) {
+    DrawnStage game;
+    Desktop::SystemCard::ShowFor(1, "desktop.video");
+    EXPECT_ANY_THROW(game.GrabBlock(LOG));
+}
+
+TEST(Interstitial, HoldsThePlayerUntilItsEndEvenWhenTheVideoFailsAtOnce) {
+    DrawnStage game;
+    game.Publisher().video = ScriptedPublisher::Video::Fails;
+    game.Tap("BtnBack");
+    game.Wait(0.5);
+    game.Back();
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
+    game.WaitForScreen(SceneType::SelectStage);
 }
 
 TEST(BoardCoins, LieOnlyUnderBlocksAndOnlyAfterAClear) {
