@@ -6,6 +6,7 @@
 #include "tools/playtest/driver/LoopbackTimeServer.h"
 #include "tools/playtest/game/Save.h"
 
+class Board;
 class GameManager;
 class PopupControl;
 
@@ -51,11 +52,14 @@ public:
     void WaitForBoard();
     // Drags the block there, rests, lets go and waits for it to settle. Throws when it ends anywhere else.
     void MoveBlock(int index, int cell);
-    // Plays a shortest solution, or the rest of hint mode's, until the cat is out. Gives the number of moves made.
+    // The board after each move of a shortest solution, or of the rest of hint mode's.
+    std::vector<Board> WayToExit() const;
+    // Plays that way until the cat is out. Gives the number of moves made.
     int SolveStage();
     // The parts of a move, for a gesture of your own. The point is the middle of that cell in the block's lane.
     Engine::Vec2 PointOfBlock(int index, float cell) const;
     void GrabBlock(int index);
+    void DropBlockAt(int index, int cell);
     void WaitForBlock(int index);
 
 private:

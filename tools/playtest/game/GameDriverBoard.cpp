@@ -55,11 +55,15 @@ void GameDriver::WaitForBlock(int index) {
     WaitUntil([&] { return !block || !block->IsMoving(); }, fmt::format("block {} to settle", index));
 }
 
-void GameDriver::MoveBlock(int index, int cell) {
-    GrabBlock(index);
+void GameDriver::DropBlockAt(int index, int cell) {
     MoveTo(PointOfBlock(index, cell), DRAG_SECONDS);
     Step(RESTING_FRAMES);
     Release();
+}
+
+void GameDriver::MoveBlock(int index, int cell) {
+    GrabBlock(index);
+    DropBlockAt(index, cell);
     const int reached = Stage::GameBoard.Blocks().at(index).Offset();
     WaitForBlock(index);
     // A cat that finds its way open runs on and out.
@@ -67,8 +71,7 @@ void GameDriver::MoveBlock(int index, int cell) {
         throw Engine::Error("block {} stopped at {}, not at {}", index, reached, cell);
 }
 
-int GameDriver::SolveStage() {
-    WaitForBoard();
+std::vector<Board> GameDriver::WayToExit() const {
     // Hint mode allows no other way than its own, of which some moves may have been made already.
     const std::optional<BoardSolution> solution =
         Stage::HintMode ? Stage::sln : Puzzle::FindSolutionBFS(Stage::GameBoard);
@@ -77,11 +80,15 @@ int GameDriver::SolveStage() {
     const std::vector<Board>& boards = solution->Moves;
     // The first board is the live one, and so is always equal to it.
     const auto reached = std::find(boards.begin() + 1, boards.end(), Stage::GameBoard);
+    return {(reached != boards.end() ? reached : boards.begin()) + 1, boards.end()};
+}
 
-    int moves = 0;
-    for (auto next = (reached != boards.end() ? reached : boards.begin()) + 1; next != boards.end(); ++next, ++moves)
-        MoveBlock(next->HighlightIndex(), next->Blocks().at(next->HighlightIndex()).Offset());
+int GameDriver::SolveStage() {
+    WaitForBoard();
+    const std::vector<Board> way = WayToExit();
+    for (const Board& next : way)
+        MoveBlock(next.HighlightIndex(), next.Blocks().at(next.HighlightIndex()).Offset());
     if (!Stage::IsCleared())
         throw Engine::Error("the solution did not get the cat out");
-    return moves;
+    return static_cast<int>(way.size());
 }

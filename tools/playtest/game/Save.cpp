@@ -51,27 +51,29 @@ void OpenEarnedPacks() {
 } // namespace
 
 Save& Save::AtStage(int levelID, int puzzleID) {
-    return With([=] {
-        const std::vector<int> home = TableLevelPack::instance().GetNomalLevelIDs();
-        // A travel pack is reached from anywhere; the first home pack stands for the way there.
-        const auto reached = std::ranges::find(home, levelID);
-        for (auto earlier = home.begin(); earlier != (reached != home.end() ? reached : home.begin() + 1); ++earlier)
-            ClearStagesBefore(*earlier, std::numeric_limits<int>::max());
-        ClearStagesBefore(levelID, puzzleID);
-        OpenEarnedPacks();
-        UserStorage::CurLevelID = levelID;
+    return With([=] { Reach(levelID, puzzleID); });
+}
 
-        const auto hasCleared = [](int stage) {
-            return TableStage::instance().IsCleared(Constants::LEVEL_ID_BEGIN, stage);
-        };
-        UserStorage::IsFirstStageCleared = hasCleared(1);
-        UserStorage::HintTutorial = hasCleared(2);
-        UserStorage::CoinTutorial = hasCleared(3);
-        if (hasCleared(1)) {
-            UserStorage::AddMyCat(FIRST_CAT);
-            UserStorage::CurPlayer = FIRST_CAT;
-        }
-    });
+void Save::Reach(int levelID, int puzzleID) {
+    const std::vector<int> home = TableLevelPack::instance().GetNomalLevelIDs();
+    // A travel pack is reached from anywhere; the first home pack stands for the way there.
+    const auto reached = std::ranges::find(home, levelID);
+    for (auto earlier = home.begin(); earlier != (reached != home.end() ? reached : home.begin() + 1); ++earlier)
+        ClearStagesBefore(*earlier, std::numeric_limits<int>::max());
+    ClearStagesBefore(levelID, puzzleID);
+    OpenEarnedPacks();
+    UserStorage::CurLevelID = levelID;
+
+    const auto hasCleared = [](int stage) {
+        return TableStage::instance().IsCleared(Constants::LEVEL_ID_BEGIN, stage);
+    };
+    UserStorage::IsFirstStageCleared = hasCleared(1);
+    UserStorage::HintTutorial = hasCleared(2);
+    UserStorage::CoinTutorial = hasCleared(3);
+    if (hasCleared(1)) {
+        UserStorage::AddMyCat(FIRST_CAT);
+        UserStorage::CurPlayer = FIRST_CAT;
+    }
 }
 
 Save& Save::WithCoins(int coins) {

@@ -25,6 +25,9 @@ public:
     // Any other change. It runs when the tables and the profile are loaded.
     Save& With(Action change);
 
+    // What AtStage does, for a change that looks at the tables to choose the stage.
+    static void Reach(int levelID, int puzzleID);
+
     // Writes it to the open preferences.
     void Apply() const;
 
