@@ -93,12 +93,15 @@ void Driver::Quit() {
 void Driver::Step(int frames) {
     if (!running)
         throw Error("the game has ended");
-    for (int frame = 0; frame < frames; ++frame) {
-        JumpClock(FromSeconds(FRAME_SECONDS));
-        secondsSinceFrame += FRAME_SECONDS;
-        if (!Application::IsPaused())
-            Application::RunFrame(std::exchange(secondsSinceFrame, 0));
+    const auto pass = [this](int count) {
+        JumpClock(count * FromSeconds(FRAME_SECONDS));
+        secondsSinceFrame += count * FRAME_SECONDS;
+    };
+    for (; frames > 0 && !Application::IsPaused(); --frames) {
+        pass(1);
+        Application::RunFrame(std::exchange(secondsSinceFrame, 0));
     }
+    pass(frames);
 }
 
 void Driver::Wait(double seconds) {

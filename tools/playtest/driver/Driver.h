@@ -88,6 +88,7 @@ public:
     Engine::SceneObject& Get(std::string_view path) const;
     bool IsShown(std::string_view path) const { return Find(path) != nullptr; }
     bool CanTap(std::string_view path) const;
+    bool CanTap(Engine::SceneObject& object) const { return Obstacle(object).empty(); }
     // The objects of all the colliders that a tap would reach now.
     std::vector<Engine::SceneObject*> Tappable() const;
     // Where a tap on the object would land; for one with no collider, where its origin is.

@@ -1,6 +1,7 @@
 #include "tools/playtest/game/Monkey.h"
 
 #include "engine/draw/Screen.h"
+#include "engine/input/BoxCollider.h"
 #include "play/board/BlockMovement.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/profile/UserStorage.h"
@@ -211,8 +212,14 @@ Vec2 Monkey::AnyPoint() {
 }
 
 SceneObject* Monkey::AnyTappable() {
-    const std::vector<SceneObject*> objects = game.Tappable();
-    return objects.empty() ? nullptr : dice.Pick(objects);
+    // Trying a few is much quicker than listing them all.
+    for (std::vector colliders = Engine::Scene::FindAll<Engine::BoxCollider>(); !colliders.empty();) {
+        const Engine::BoxCollider* collider = dice.Pick(colliders);
+        if (game.CanTap(collider->Object()))
+            return &collider->Object();
+        std::erase(colliders, collider);
+    }
+    return nullptr;
 }
 
 bool Monkey::IsOnStage() const {
