@@ -43,6 +43,13 @@ Vec3 BlockMovement::GetBodyCenterPos() const {
     return {bodyRenderer->WorldBounds().Center(), 0};
 }
 
+bool BlockMovement::Covers(Vec2 centre, float radius) const {
+    const Vec2 cells = thisBlock.IsHorizontal() ? Vec2(thisBlock.Length(), 1) : Vec2(1, thisBlock.Length());
+    const Vec2 half = cells * Stage::CellPitch() / 2.0f;
+    const Vec2 distance = glm::abs(Vec2(Object().Position()) + Vec2(half.x, -half.y) - centre);
+    return distance.x + radius <= half.x && distance.y + radius <= half.y;
+}
+
 bool BlockMovement::IsInRange(Vec3 pos) const {
     return rangeMin <= Along(pos) && Along(pos) <= rangeMax;
 }
@@ -164,7 +171,7 @@ void BlockMovement::On_DragEnd(Vec2 force) {
     float strength = DRAG_STRENGTH;
     if (CanLeave()) {
         EventBus::Dispatch(GameEventType::ClearLevelPreNotice, thisBlock.Row());
-        thisBlock = Stage::SetExitValue();
+        thisBlock = Stage::GameBoard.SetExitValue();
         target = Stage::GetExitPosition().x;
         strength = DRAG_STRENGTH_CLEAR;
         PlayExitFeedback();

@@ -35,6 +35,8 @@ public:
     void Init(GameControllerBase& controller);
 
     Engine::Vec3 GetBodyCenterPos() const;
+    // Whether the disc lies wholly within the block's cells, taken where the block is to be seen now.
+    bool Covers(Engine::Vec2 centre, float radius) const;
     // From the start of a touch until the block has settled.
     bool IsMoving() const { return touched || dragged; }
     // Whether the present touch may take the block there.

@@ -11,12 +11,10 @@
 #include "play/clear/ClearBonusView.h"
 #include "play/clear/GaugeActor.h"
 #include "play/coins/NumberPlusActor.h"
-#include "puzzle/database/TablePuzzle.h"
+#include "play/stage/GameController.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
-#include "puzzle/tables/EnumUtil.h"
 #include "puzzle/tables/TableCat.h"
-#include "puzzle/tables/TableLevelPack.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 
@@ -241,14 +239,11 @@ void PanelClear::SetFriendShipProgressText(int value, int total) {
 }
 
 bool PanelClear::IsMaxLevel() {
-    const int levelID = GlobalData::CurLevelID;
-    return !Tarnex::EnumUtil::IsLevel(levelID) ||
-           std::ranges::count(TableLevelPack::instance().GetAllLevelIdsExceptDaily(), levelID + 1) == 0;
+    return GameController::IsMaxLevel(GlobalData::CurLevelID);
 }
 
 bool PanelClear::IsNextLocked() const {
-    const int pack = TableLevelPack::instance().GetLevelPack(GlobalData::CurLevelID);
-    return GlobalData::CurPuzzleID == TablePuzzle::instance().GetEndPuzzleID(pack) && IsMaxLevel();
+    return GlobalData::CurPuzzleID == GameController::EndStageID(GlobalData::CurLevelID) && IsMaxLevel();
 }
 
 bool PanelClear::IsButtonsDisabled() const {

@@ -105,7 +105,7 @@ void PanelClearBase::SetSkipButtonActive(bool active) {
 }
 
 void PanelClearBase::PlayOpeningActEndTimer(Tarnex::GameClearResult /*result*/, float endTime) {
-    openingActEndTimer = CallAfter(endTime, [this] { OnOpeningActEnd(); });
+    openingActEndTimer = StartRoutine(DoAfterDelay(endTime, [this] { OnOpeningActEnd(); }));
 }
 
 void PanelClearBase::OnOpeningActEnd() {
@@ -170,6 +170,10 @@ void PanelClearBase::OnGameEvent_NoParam(GameEventType type) {
 void PanelClearBase::OnGameEvent(GameEventType type, const EventParam& /*param*/) {
     if (type == GameEventType::GetPlayerByCoin && btnBuyPlayer)
         btnBuyPlayer->Hide();
+}
+
+Engine::Routine PanelClearBase::DoAfterDelay(float delay, Action action) {
+    return Engine::After(Engine::Seconds(delay), std::move(action));
 }
 
 void PanelClearBase::PlayTween(Engine::Tweener& tween) {

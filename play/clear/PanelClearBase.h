@@ -50,6 +50,7 @@ protected:
     void SetSkipButtonActive(bool active);
     void OnClick_PlayerSelect() const;
 
+    static Engine::Routine DoAfterDelay(float delay, Action action);
     static void PlayTween(Engine::Tweener& tween);
     static void PlayTweens(const Tweens& tweens);
     // Leaves the tween disabled, at its end value.

@@ -3,10 +3,16 @@
 #include "engine/animation/Animation.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/scene/Fields.h"
+#include "play/board/BlockMovement.h"
 #include "play/stage/GameControllerBase.h"
 #include "shell/manager/GameManager.h"
 
+#include <algorithm>
+
 static const Engine::Registration<IngameCoin> registration;
+
+// In world units, as its picture is drawn.
+static constexpr float RADIUS = 0.23f;
 
 void IngameCoin::Init(std::function<void(IngameCoin&)> onClick) {
     this->onClick = std::move(onClick);
@@ -46,6 +52,18 @@ void IngameCoin::ClickCoin() {
 void IngameCoin::DeclareFields(Engine::Fields& fields) {
     fields.Add("anim", anim);
     fields.Add("states", states);
+}
+
+// A boat or a cat does not fill its cells, so lying under one would not be enough to keep the coin a secret.
+void IngameCoin::OnLateUpdate() {
+    if (!get)
+        states.at(static_cast<int>(StateType::Normal))->SetActive(!IsUnderBlock());
+}
+
+bool IngameCoin::IsUnderBlock() const {
+    return std::ranges::any_of(GameControllerBase::gameObjs, [this](const Engine::Handle<Engine::SceneObject>& block) {
+        return block && block->Get<BlockMovement>().Covers(Object().Position(), RADIUS);
+    });
 }
 
 void IngameCoin::OnGameEvent_NoParam(GameEventType type) {

@@ -24,9 +24,11 @@ public:
     void DeclareFields(Engine::Fields& fields) override;
 
 private:
+    void OnLateUpdate() override;
     void OnGameEvent_NoParam(GameEventType type);
     void OnGameEvent(GameEventType type, const EventParam& param);
     void SetState(StateType state);
+    bool IsUnderBlock() const;
 
     Engine::Handle<Engine::Animation> anim;
     std::vector<Engine::Handle<Engine::SceneObject>> states;

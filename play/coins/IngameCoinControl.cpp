@@ -40,8 +40,12 @@ void IngameCoinControl::Clear() {
         coin->Hide();
 }
 
-void IngameCoinControl::PutCoin(IngameCoin& coin, int cell) const {
-    coin.Show(cell / POW_COUNT, cell % POW_COUNT, {coinPosList.at(cell), 0});
+void IngameCoinControl::PutCoin(IngameCoin& coin, int row, int col, Engine::Vec3 position) {
+    coin.Show(row, col, position);
+}
+
+void IngameCoinControl::PutCoinOnCell(IngameCoin& coin, int cell) const {
+    PutCoin(coin, cell / POW_COUNT, cell % POW_COUNT, {coinPosList.at(cell), 0});
 }
 
 void IngameCoinControl::DeclareFields(Engine::Fields& fields) {
@@ -60,7 +64,7 @@ void IngameCoinControl::OnGameEvent_NoParam(GameEventType type) {
 
 void IngameCoinControl::OnGameEvent(GameEventType type, const EventParam& param) {
     if (type == GameEventType::RequestPutCoin)
-        PutCoin(*coins.front(), param.As<int>());
+        PutCoinOnCell(*coins.front(), param.As<int>());
 }
 
 void IngameCoinControl::PutCoins() {
@@ -75,7 +79,7 @@ void IngameCoinControl::PutCoins() {
     const int count = MathUtil::GetRandom(COIN_COUNT_RATES, 0);
     for (int i = 0; i < count && !covered.empty(); ++i) {
         const auto drawn = covered.begin() + MathUtil::GetRandom(0, static_cast<int>(covered.size()));
-        PutCoin(*coins.at(i), *drawn);
+        PutCoinOnCell(*coins.at(i), *drawn);
         covered.erase(drawn);
     }
 }

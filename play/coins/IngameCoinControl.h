@@ -16,8 +16,7 @@ public:
     void Init();
     void Clear();
 
-    // Cells count row by row from the top left.
-    void PutCoin(IngameCoin& coin, int cell) const;
+    static void PutCoin(IngameCoin& coin, int row, int col, Engine::Vec3 position);
 
     void DeclareFields(Engine::Fields& fields) override;
 
@@ -31,6 +30,8 @@ private:
     void OnGameEvent(GameEventType type, const EventParam& param);
 
     void PutCoins();
+    // Cells count row by row from the top left.
+    void PutCoinOnCell(IngameCoin& coin, int cell) const;
     void OnClickCoin(IngameCoin& coin);
     void PlayCoinPlus(IngameCoin& coin);
 

@@ -27,6 +27,9 @@ public:
     static int ConvertClearResultToStarNum(Tarnex::GameClearResult result);
     // Whether no pack follows on from this one: it is not a normal pack, or the next level does not exist.
     static bool IsMaxLevel(int levelID);
+    // The ids of the first and the last puzzle of the level's pack.
+    static int StartStageID(int levelID);
+    static int EndStageID(int levelID);
 
     void AddDisRef() { ++disRefCount; }
     void SubDisRef() { --disRefCount; }
@@ -58,8 +61,6 @@ private:
     void OnGameEvent_NoParam(GameEventType type) override;
 
     static int CurPack();
-    static int StartStageID(int levelID);
-    static int EndStageID(int levelID);
     static bool IsSecondStageInFirstLevel();
 
     void SetHintStageEnterAct();
@@ -78,7 +79,7 @@ private:
     void OnClickReplayOfPopup(PopupType popupType);
     void GotoNextStage();
 
-    // In GameControllerNavigation.cpp. The neighbours are those that exist, open or not.
+    // In GameControllerNavigation.cpp. The neighbours are those that can be walked to, open or not.
     std::optional<StageID> PrevStage() const;
     std::optional<StageID> NextStage() const;
     static bool IsOpen(std::optional<StageID> stage);

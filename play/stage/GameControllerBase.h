@@ -76,8 +76,6 @@ public:
     // Whether the cat is out, and whether its way out from `column` is open.
     static bool IsCleared() { return GetPlayerCol() >= Board::GetClearCol(); }
     static bool IsCleared(int column) { return GameBoard.IsCleared(column); }
-    // Puts the cat on the exit cell of the live board.
-    static Block SetExitValue() { return GameBoard.AddNewValue(0, Board::GetClearCol()); }
 
     // For the screen. Overrides call the base first.
     virtual void Init();
@@ -103,6 +101,9 @@ public:
 
     int TotalMove() const { return totalMove; }
     int FreeUndoStep() const { return freeUndoStep; }
+    // Neither goes below 0.
+    void SetTotalMove(int count);
+    void SetFreeUndoStep(int count);
     Tarnex::GameClearResult CalcClearResult() const;
 
     // Takes the last move back: free at first, then for coins.
@@ -174,7 +175,6 @@ private:
     void InitPlayer(Engine::SceneObject& object) { InitBlock(object, 0, GetPlayerTag()); }
     static void SetTransformBlock(Engine::SceneObject& object, const Block& block);
     void OnChangePlayer();
-    void SetTotalMove(int count);
 
     // In GameControllerBaseUndo.cpp.
     void InitUndo();
@@ -182,7 +182,6 @@ private:
     void CoinToUndo() { Undo(); }
     bool PayForUndo();
     void UndoDone() { isUndoing = false; }
-    void SetFreeUndoStep(int count);
     void ShowUndoPrice(bool paid);
 
     // In GameControllerBaseHint.cpp.

@@ -47,7 +47,7 @@ std::optional<GameController::StageID> GameController::NextStage() const {
     const int level = GlobalData::CurLevelID;
     if (curStageID < EndStageID(level))
         return StageID{level, curStageID + 1};
-    if (LevelExists(level + 1))
+    if (!IsMaxLevel(level))
         return StageID{level + 1, StartStageID(level + 1)};
     return std::nullopt;
 }
@@ -61,8 +61,7 @@ void GameController::SetPrevStageButton() {
 }
 
 void GameController::SetNextStageButton() {
-    const int level = GlobalData::CurLevelID;
-    btnStageNext->SetInteractable(IsOpen(NextStage()) && (curStageID != EndStageID(level) || !IsMaxLevel(level)));
+    btnStageNext->SetInteractable(IsOpen(NextStage()));
 }
 
 void GameController::OnClick_StagePrev() {

@@ -6,11 +6,15 @@
 static const Engine::Registration<PanelTutorialStageEnter> tutorialRegistration;
 static const Engine::Registration<PanelRewardStageEnter> rewardRegistration;
 
-void StageBanner::DeclareFields(Engine::Fields& fields) {
-    fields.Add("tweenAct", tweenAct);
+void PanelTutorialStageEnter::DeclareFields(Engine::Fields& fields) {
+    fields.Add("tweenAct", act);
+}
+
+void PanelRewardStageEnter::DeclareFields(Engine::Fields& fields) {
+    fields.Add("hintStageEnterAct", act);
 }
 
 void StageBanner::Open(Action onFinishOpening, Action onClose) {
     PopupBase::Open(std::move(onFinishOpening), std::move(onClose));
-    tweenAct->Play([this] { CloseSelf(); });
+    act->Play([this] { CloseSelf(); });
 }

@@ -9,14 +9,18 @@ class StageBanner : public PopupBase {
 public:
     void Open(Action onFinishOpening, Action onClose) override;
 
-private:
-    void DeclareFields(Engine::Fields& fields) override;
-
-    Engine::Handle<TweenAct> tweenAct;
+protected:
+    Engine::Handle<TweenAct> act;
 };
 
 // Tells the aim of the game, on its first stage.
-class PanelTutorialStageEnter final : public StageBanner {};
+class PanelTutorialStageEnter final : public StageBanner {
+private:
+    void DeclareFields(Engine::Fields& fields) override;
+};
 
 // Announces a stage that carries a gift.
-class PanelRewardStageEnter final : public StageBanner {};
+class PanelRewardStageEnter final : public StageBanner {
+private:
+    void DeclareFields(Engine::Fields& fields) override;
+};

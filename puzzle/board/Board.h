@@ -51,6 +51,8 @@ public:
 
     // Sets the column of a horizontal block or the row of a vertical one, for every copy of this board.
     Block AddNewValue(int index, int value);
+    // Puts the cat on the exit cell in the same way.
+    Block SetExitValue() { return AddNewValue(0, GetClearCol()); }
 
     // Whether no upright block is left between the cat, or the given column, and the exit.
     bool IsCleared() const;

@@ -169,6 +169,29 @@ TEST(BoardCoins, OneIsFoundOnceWhenTheMoveThatUncoversItHasSettled) {
     EXPECT_EQ(GlobalData::SearchedCoin, 1);
 }
 
+TEST(BoardCoins, AreNotDrawnUntilTheirBlockSlidesOffThem) {
+    const struct {
+        int block;
+        int cell;
+    } cases[] = {{LOG, 0}, {CAT, 2 * Board::Width}, {GATE, 2 * Board::Width + 4}};
+    DrawnStage game(Save().With([] { GlobalData::CanPutCoin = false; }));
+    for (const auto& [block, cell] : cases) {
+        SCOPED_TRACE(block);
+        EventBus::Dispatch(GameEventType::RequestPutCoin, cell);
+        const Engine::SceneObject& disc = *Engine::Scene::FindByTag("Coin")->FindChild("Normal");
+        game.GrabBlock(block);
+        game.Step();
+        EXPECT_FALSE(disc.IsActive());
+        game.MoveTo(game.PointOfBlock(block, game.CellOf(block) + 0.4f), 0.5);
+        EXPECT_TRUE(disc.IsActive());
+        game.Wait(0.2);
+        game.Release();
+        game.WaitForBlock(block);
+        EXPECT_FALSE(disc.IsActive()) << "the block has snapped back";
+    }
+    EXPECT_EQ(GlobalData::SearchedCoin, 0);
+}
+
 TEST(Drag, KeepsTheButtonsOutOfReachUntilTheLastBlockHasSettled) {
     DrawnStage game;
     game.GrabBlock(LOG);
