@@ -29,8 +29,15 @@ public:
         queue.splice(queue.end(), queue, entry->second.place);
         return entry->second.value;
     }
-    // Reads only: the result is const so that assigning to it does not compile.
-    const TValue operator[](const TKey& key) { return Get(key); }
+    // Reading `cache[key]` is Get, and assigning to it is Add.
+    struct Element {
+        operator TValue() const { return cache.Get(key); }
+        void operator=(TValue value) const { cache.Add(key, std::move(value)); }
+
+        LRUCache& cache;
+        TKey key;
+    };
+    Element operator[](TKey key) { return {*this, std::move(key)}; }
 
     TValue Add(const TKey& key, TValue value) {
         if (!Has(key)) {

@@ -6,6 +6,10 @@
 // Fields: waypoints.
 class CurveTest final : public Engine::Component {
 public:
+    // Neither has anything to do: the path is read at creation, and only the key starts the tween.
+    void Init() {}
+    void PlayTween() {}
+
     void DeclareFields(Engine::Fields& fields) override;
 
 private:

@@ -13,7 +13,6 @@ namespace {
 
 using Shape = float (*)(float);
 
-constexpr float PI_HALF = std::numbers::pi_v<float> / 2;
 constexpr float FULL_TURN = std::numbers::pi_v<float> * 2;
 
 constexpr float OVERSHOOT = 1.70158f;

@@ -4,8 +4,12 @@
 
 #include <glm/ext/quaternion_float.hpp>
 
+#include <numbers>
+
 // Easing curves, Bézier points and springs.
 namespace EasingUtil {
+
+inline constexpr float PI_HALF = std::numbers::pi_v<float> / 2;
 
 // Called as a function: the value `t` into a move of length `d` that starts at `b` and changes by `c`.
 struct Curve {

@@ -32,15 +32,6 @@ std::size_t CharactersKept(const std::vector<std::size_t>& bounds, std::int64_t 
     return std::min<std::size_t>(std::abs(length), bounds.size() - 1);
 }
 
-// Unlike Engine::Words, this keeps the empty parts.
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
-        parts.push_back(text.substr(0, comma));
-    parts.push_back(text);
-    return parts;
-}
-
 template <class Value>
 Value Parse(std::string_view text) {
     Value value{};
@@ -81,6 +72,14 @@ std::string EnsureNotStartWith(std::string_view str, std::string_view start) {
     return std::string(str.substr(str.starts_with(start) ? start.size() : 0));
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.emplace_back(text.substr(0, end));
+    pieces.emplace_back(text);
+    return pieces;
+}
+
 int ToInt(std::string_view str) {
     return Parse<int>(str);
 }
@@ -90,11 +89,11 @@ float ToFloat(std::string_view str) {
 }
 
 std::vector<float> ToFloatArray(std::string_view str) {
-    return ListUtil::Select(SplitAtCommas(str), ToFloat);
+    return ListUtil::Select(Split(str, ','), ToFloat);
 }
 
 std::vector<int> ToIntArray(std::string_view str) {
-    if (const auto parts = SplitAtCommas(str); parts.size() > 1)
+    if (const auto parts = Split(str, ','); parts.size() > 1)
         return ListUtil::Select(parts, ToInt);
     return ListUtil::Select(str, [](char digit) { return ToInt({&digit, 1}); });
 }
@@ -113,7 +112,7 @@ Vec3 ToVector3(const std::string& str, Vec3 defaultValue) {
     if (Vector3Lookup().Has(str))
         return Vector3Lookup().Get(str);
 
-    const auto parts = SplitAtCommas(str);
+    const auto parts = Split(str, ',');
     Vec3 vector = defaultValue;
     for (int axis = 0; axis < Vec3::length() && axis < std::ssize(parts); ++axis) {
         if (!parts[axis].empty())

@@ -15,6 +15,8 @@ std::string Left(std::string_view str, int length);
 std::string Right(std::string_view str, int length);
 // Removes one leading `start`.
 std::string EnsureNotStartWith(std::string_view str, std::string_view start);
+// The pieces between separators, untrimmed and with the empty ones. There is always at least one.
+std::vector<std::string> Split(std::string_view text, char separator);
 
 int ToInt(std::string_view str);
 float ToFloat(std::string_view str);

@@ -100,11 +100,15 @@ void TablePuzzle::LoadDaily(Engine::Database& database) {
 }
 
 void TablePuzzle::LoadHard(Engine::Database& database) {
-    const auto report = [](char character) { Engine::Log::Error(fmt::format("{} is invalid character", character)); };
     for (Engine::Statement row = database.Prepare("SELECT *FROM puzzles_hard"); row.Step();) {
-        std::string mapText = BoardText::GridToMap(row.Text(PackColumn::MAP), report);
+        std::string mapText = ConvertHardPuzzleFormat(row.Text(PackColumn::MAP));
         puzzles[row.Int(PackColumn::PACK)].push_back(ReadPuzzle(row, std::move(mapText)));
     }
+}
+
+std::string TablePuzzle::ConvertHardPuzzleFormat(std::string_view gridText) {
+    const auto report = [](char character) { Engine::Log::Error(fmt::format("{} is invalid character", character)); };
+    return BoardText::GridToMap(gridText, report);
 }
 
 const std::vector<TablePuzzle::PuzzleInfo>& TablePuzzle::GetPack(int levelPack) const {
@@ -137,6 +141,5 @@ const std::vector<TablePuzzle::DailyPuzzleInfo>& TablePuzzle::GetDay(int day) co
 const TablePuzzle::DailyPuzzleInfo& TablePuzzle::GetDailyPuzzleInfo(int day, int index) const {
     if (index < 0)
         throw Engine::Error("day {} has no daily puzzle {}", day, index);
-    const std::vector<DailyPuzzleInfo>& set = GetDay(day);
-    return set[index < std::ssize(set) ? index : 0];
+    return GetDay(day)[ConvertDailyPuzzleIndex(day, index)];
 }

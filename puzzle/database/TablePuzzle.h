@@ -64,10 +64,12 @@ private:
     void LoadNormal(Engine::Database& database);
     void LoadDaily(Engine::Database& database);
     void LoadHard(Engine::Database& database);
+    static std::string ConvertHardPuzzleFormat(std::string_view gridText);
 
     const std::vector<PuzzleInfo>& GetPack(int levelPack) const;
     const PuzzleInfo& GetPuzzleInfo(int levelPack, int puzzleID) const;
     int ConvertDailyPuzzleDay(int day) const;
+    int ConvertDailyPuzzleIndex(int day, int index) const { return index < GetDailyPuzzleCount(day) ? index : 0; }
     const std::vector<DailyPuzzleInfo>& GetDay(int day) const;
     const DailyPuzzleInfo& GetDailyPuzzleInfo(int day, int index) const;
 

@@ -1,6 +1,11 @@
 #include "puzzle/profile/UserData.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "foundation/events/EventBus.h"
+#include "foundation/events/GameEventType.h"
+#include "foundation/settings/Constants.h"
+#include "puzzle/tables/TableCat.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -106,4 +111,92 @@ const CatData* UserData::GetCatData(int id) const {
 CatData& UserData::SetCatAppearance(int id) {
     const auto found = std::ranges::find(catDatas, id, &CatData::id);
     return found == catDatas.end() ? catDatas.emplace_back(id) : *found;
+}
+
+const CatData& UserData::Cat(int id) const {
+    static const CatData stranger;
+    const CatData* cat = GetCatData(id);
+    return cat ? *cat : stranger;
+}
+
+int UserData::GetCatCushion(int id) const {
+    const int cushionID = Cat(id).cushionID;
+    return cushionID > 0 ? cushionID : Constants::BASIC_CUSHION_ID_0;
+}
+
+std::vector<int> UserData::OwnedCats(bool (*wanted)(const CatData&)) const {
+    std::vector<int> ids;
+    for (const CatData& cat : catDatas) {
+        if (cat.has && wanted(cat))
+            ids.push_back(cat.id);
+    }
+    return ids;
+}
+
+std::vector<int> UserData::GetMyCatIDs() const {
+    return OwnedCats([](const CatData&) { return true; });
+}
+
+std::vector<int> UserData::GetMyCatIDsExceptRunAway() const {
+    return OwnedCats([](const CatData& cat) { return !cat.isRunAway; });
+}
+
+std::vector<int> UserData::GetRunAwayCatsIDs() const {
+    return OwnedCats([](const CatData& cat) { return cat.isRunAway; });
+}
+
+bool UserData::HasItem(int itemID) const {
+    return std::ranges::count(itemIds, itemID) > 0;
+}
+
+void UserData::AddFriendShip(int id, int amount) {
+    SetCatAppearance(id).friendShip += amount;
+    EventBus::Dispatch(GameEventType::OnChangeFriendShip, id);
+}
+
+void UserData::LevelUp(int id) {
+    CatData& cat = SetCatAppearance(id);
+    ++cat.level;
+    cat.feel = TableCat::instance().GetFeelMax(id);
+}
+
+void UserData::SetRunAway(int id, bool runAway) {
+    CatData& cat = SetCatAppearance(id);
+    cat.isRunAway = runAway;
+    if (!runAway)
+        cat.feel = TableCat::instance().GetFeelMax(id);
+    Engine::Log::Info(fmt::format("SetRunAway: {}", runAway ? "True" : "False"));
+}
+
+void UserData::AddCatFeel(int id, int value) {
+    int& feel = SetCatAppearance(id).feel;
+    feel = std::min(feel + value, TableCat::instance().GetFeelMax(id));
+}
+
+void UserData::MinusCatFeel(int id, int value) {
+    int& feel = SetCatAppearance(id).feel;
+    feel = std::max(feel - value, 0);
+    Engine::Log::Info(fmt::format("Minus feel - Cat: {}, Feel: {}", id, feel));
+}
+
+void UserData::SetStickers(int id, std::vector<CatStickerData> stickers) {
+    SetCatAppearance(id).stickers = std::move(stickers);
+}
+
+void UserData::AddItem(int itemID) {
+    if (!HasItem(itemID))
+        itemIds.push_back(itemID);
+}
+
+void UserData::AddClearCount() {
+    clearCount += Constants::CLEAR_BONUS_ADD_VALUE;
+}
+
+void UserData::MinusClearCount(int minus) {
+    clearCount -= minus;
+    EventBus::Dispatch(GameEventType::OnChangeClearCount);
+}
+
+void UserData::SetCatFeelCheckStartDate(Engine::DateTime time) {
+    catFeelCheckStartDate = time.ToShortDateString();
 }

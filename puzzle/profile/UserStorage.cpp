@@ -9,6 +9,7 @@
 #include "puzzle/time/TimeUtil.h"
 
 #include <algorithm>
+#include <map>
 
 using Tarnex::PlayerGetType;
 
@@ -70,31 +71,26 @@ int UserStorage::PassedSecAfterWatchAD() {
 }
 
 int UserStorage::GetGameEventValue(PlayerGetType type) {
-    switch (type) {
-    case PlayerGetType::playGames:
-        return TotalPlayingGames;
-    case PlayerGetType::stars:
-        return TotalStar;
-    case PlayerGetType::openLevel:
-        return OpenLevel + 1;
-    case PlayerGetType::pushTimes:
-        return PushTimes;
-    case PlayerGetType::playDays:
-        return PlayDays;
-    case PlayerGetType::hintUseTimes:
-        return HintUseTimes;
-    case PlayerGetType::myPlayerNum:
-        return GetMyPlayerCount();
-    case PlayerGetType::perfect:
-        return TotalPerfect;
-    case PlayerGetType::onlyCoin:
-        return Coin;
-    case PlayerGetType::subscription:
-        return static_cast<int>(
-            std::ranges::count_if(GameAuthority::Current().GetSubscriptionPlayerIdList(), HasPlayer));
-    default:
+    static const std::map<PlayerGetType, int (*)()> eventValueGetters = {
+        {PlayerGetType::playGames, GetGameEventValue_PlayGames},
+        {PlayerGetType::stars, GetGameEventValue_Stars},
+        {PlayerGetType::openLevel, GetGameEventValue_OpenLevel},
+        {PlayerGetType::pushTimes, GetGameEventValue_PushTimes},
+        {PlayerGetType::playDays, GetGameEventValue_PlayDays},
+        {PlayerGetType::hintUseTimes, GetGameEventValue_HintUseTimes},
+        {PlayerGetType::myPlayerNum, GetGameEventValue_MyPlayerNum},
+        {PlayerGetType::perfect, GetGameEventValue_Perfect},
+        {PlayerGetType::onlyCoin, GetGameEventValue_Coin},
+        {PlayerGetType::subscription, GetGameEventValue_Subs},
+    };
+    const auto getter = eventValueGetters.find(type);
+    if (getter == eventValueGetters.end())
         throw Engine::Error("there is no counter of kind {}", static_cast<int>(type));
-    }
+    return getter->second();
+}
+
+int UserStorage::GetGameEventValue_Subs() {
+    return static_cast<int>(std::ranges::count_if(GameAuthority::Current().GetSubscriptionPlayerIdList(), HasPlayer));
 }
 
 bool UserStorage::IsOldModes(int modeType) {

@@ -157,6 +157,17 @@ public:
     static bool IsChinaLanguage() { return Language == "zh-cn"; }
     // Throws Error for a kind that has no counter.
     static int GetGameEventValue(Tarnex::PlayerGetType type);
+    static int GetGameEventValue_PlayGames() { return TotalPlayingGames; }
+    static int GetGameEventValue_Stars() { return TotalStar; }
+    static int GetGameEventValue_OpenLevel() { return OpenLevel + 1; }
+    static int GetGameEventValue_PushTimes() { return PushTimes; }
+    static int GetGameEventValue_PlayDays() { return PlayDays; }
+    static int GetGameEventValue_HintUseTimes() { return HintUseTimes; }
+    static int GetGameEventValue_MyPlayerNum() { return GetMyPlayerCount(); }
+    static int GetGameEventValue_Perfect() { return TotalPerfect; }
+    static int GetGameEventValue_Coin() { return Coin; }
+    // How many of the membership's cats the player has.
+    static int GetGameEventValue_Subs();
 
     // The lists of ids. Adding one that is there, or removing one that is not, does nothing.
     static bool IsOldModes(int modeType);
@@ -189,7 +200,7 @@ public:
     static Ids GetMyCatIDs();
     static Ids GetMyCatIDsExceptRunAway();
     static Ids GetRunAwayCatsIDs();
-    static int GetTotalMyCatCount() { return static_cast<int>(GetMyCatIDs().size()); }
+    static int GetTotalMyCatCount();
     static int GetFriendShip(int catID);
     static int GetCatLevel(int catID);
     static bool IsCatLevelMax(int catID);
@@ -208,7 +219,7 @@ public:
     static void SetCatAppearance(int catID);
     static void AddMyCat(int catID);
     static void AddCatFriendShip(int catID, int addFriendShip);
-    static void MinusCatFriendShip(int catID, int minusFriendShip) { AddCatFriendShip(catID, -minusFriendShip); }
+    static void MinusCatFriendShip(int catID, int minusFriendShip);
     static void LevelUpCat(int catID);
     static void SetRunAway(int catID, bool runAway);
     static void AddItem(int itemID);

@@ -2,13 +2,9 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "foundation/events/EventBus.h"
 #include "puzzle/profile/GameAuthority.h"
 #include "puzzle/profile/UserStorage.h"
-#include "puzzle/tables/TableCat.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -21,29 +17,6 @@ UserData& Collection() {
     return *userData;
 }
 
-const CatData& Cat(int id) {
-    static const CatData stranger;
-    const CatData* cat = Collection().GetCatData(id);
-    return cat ? *cat : stranger;
-}
-
-CatData& EditCat(int id) {
-    return Collection().SetCatAppearance(id);
-}
-
-std::vector<int> OwnedCats(bool (*wanted)(const CatData&)) {
-    std::vector<int> ids;
-    for (const CatData& cat : Collection().catDatas) {
-        if (cat.has && wanted(cat))
-            ids.push_back(cat.id);
-    }
-    return ids;
-}
-
-bool OwnsItem(int id) {
-    return std::ranges::count(Collection().itemIds, id) > 0;
-}
-
 } // namespace
 
 void UserStorage::Init() {
@@ -51,31 +24,35 @@ void UserStorage::Init() {
 }
 
 bool UserStorage::DidCatAppearance(int catID) {
-    return Collection().GetCatData(catID) != nullptr;
+    return Collection().DidCatAppearance(catID);
 }
 
 bool UserStorage::HasCat(int catID) {
-    return Cat(catID).has;
+    return Collection().HasCat(catID);
 }
 
 std::vector<int> UserStorage::GetMyCatIDs() {
-    return OwnedCats([](const CatData&) { return true; });
+    return Collection().GetMyCatIDs();
 }
 
 std::vector<int> UserStorage::GetMyCatIDsExceptRunAway() {
-    return OwnedCats([](const CatData& cat) { return !cat.isRunAway; });
+    return Collection().GetMyCatIDsExceptRunAway();
 }
 
 std::vector<int> UserStorage::GetRunAwayCatsIDs() {
-    return OwnedCats([](const CatData& cat) { return cat.isRunAway; });
+    return Collection().GetRunAwayCatsIDs();
+}
+
+int UserStorage::GetTotalMyCatCount() {
+    return Collection().GetTotalMyCatCount();
 }
 
 int UserStorage::GetFriendShip(int catID) {
-    return Cat(catID).friendShip;
+    return Collection().GetFriendShip(catID);
 }
 
 int UserStorage::GetCatLevel(int catID) {
-    return Cat(catID).level;
+    return Collection().GetLevel(catID);
 }
 
 bool UserStorage::IsCatLevelMax(int catID) {
@@ -83,24 +60,23 @@ bool UserStorage::IsCatLevelMax(int catID) {
 }
 
 int UserStorage::GetCatFeel(int catID) {
-    return Cat(catID).feel;
+    return Collection().GetCatFeel(catID);
 }
 
 bool UserStorage::IsRunAway(int catID) {
-    return Cat(catID).isRunAway;
+    return Collection().IsRunAway(catID);
 }
 
 int UserStorage::GetCatCushion(int catID) {
-    const int cushionID = Cat(catID).cushionID;
-    return cushionID > 0 ? cushionID : Constants::BASIC_CUSHION_ID_0;
+    return Collection().GetCatCushion(catID);
 }
 
 std::vector<int> UserStorage::GetCatItems(int catID) {
-    return Cat(catID).items;
+    return Collection().GetCatItems(catID);
 }
 
 std::vector<CatStickerData> UserStorage::GetCatStickerDatas(int catID) {
-    return Cat(catID).stickers;
+    return Collection().GetCatStickerDatas(catID);
 }
 
 int UserStorage::GetCatIdShowedProfile() {
@@ -108,11 +84,11 @@ int UserStorage::GetCatIdShowedProfile() {
 }
 
 std::string UserStorage::GetCatFeelCheckStartDate() {
-    return Collection().catFeelCheckStartDate;
+    return Collection().GetCatFeelCheckStartDate();
 }
 
 bool UserStorage::HasItem(int itemID) {
-    return AllItem || OwnsItem(itemID);
+    return AllItem || Collection().HasItem(itemID);
 }
 
 int UserStorage::GetClearCount() {
@@ -124,79 +100,72 @@ void UserStorage::SaveUserData() {
 }
 
 void UserStorage::SetCatAppearance(int catID) {
-    EditCat(catID);
+    Collection().SetCatAppearance(catID);
     SaveUserData();
 }
 
 void UserStorage::AddMyCat(int catID) {
     if (!HasCat(catID))
         NewCatExist = true;
-    EditCat(catID).has = true;
+    Collection().AddMyCat(catID);
     SaveUserData();
     ClearedNumAfterGettingCat = 0;
 }
 
 void UserStorage::AddCatFriendShip(int catID, int addFriendShip) {
-    EditCat(catID).friendShip += addFriendShip;
-    EventBus::Dispatch(Event::OnChangeFriendShip, catID);
+    Collection().AddFriendShip(catID, addFriendShip);
+    SaveUserData();
+}
+
+void UserStorage::MinusCatFriendShip(int catID, int minusFriendShip) {
+    Collection().MinusFriendShip(catID, minusFriendShip);
     SaveUserData();
 }
 
 void UserStorage::LevelUpCat(int catID) {
-    CatData& cat = EditCat(catID);
-    ++cat.level;
-    cat.feel = TableCat::instance().GetFeelMax(catID);
+    Collection().LevelUp(catID);
     SaveUserData();
 }
 
 void UserStorage::SetRunAway(int catID, bool runAway) {
-    CatData& cat = EditCat(catID);
-    cat.isRunAway = runAway;
-    if (!runAway)
-        cat.feel = TableCat::instance().GetFeelMax(catID);
-    Engine::Log::Info(fmt::format("SetRunAway: {}", runAway ? "True" : "False"));
+    Collection().SetRunAway(catID, runAway);
     SaveUserData();
 }
 
 void UserStorage::AddItem(int itemID) {
-    if (!OwnsItem(itemID))
-        Collection().itemIds.push_back(itemID);
+    Collection().AddItem(itemID);
     SaveUserData();
     EventBus::Dispatch(Event::OnAddItem, itemID);
 }
 
 void UserStorage::AddClearCount() {
-    Collection().clearCount += Constants::CLEAR_BONUS_ADD_VALUE;
+    Collection().AddClearCount();
     SaveUserData();
 }
 
 void UserStorage::MinusClearCount(int minus) {
-    Collection().clearCount -= minus;
-    EventBus::Dispatch(Event::OnChangeClearCount);
+    Collection().MinusClearCount(minus);
     SaveUserData();
 }
 
 void UserStorage::AddCatFeel(int catID, int value) {
-    int& feel = EditCat(catID).feel;
-    feel = std::min(feel + value, TableCat::instance().GetFeelMax(catID));
+    Collection().AddCatFeel(catID, value);
 }
 
 void UserStorage::MinusCatFeel(int catID, int value) {
-    int& feel = EditCat(catID).feel;
-    feel = std::max(feel - value, 0);
-    Engine::Log::Info(fmt::format("Minus feel - Cat: {}, Feel: {}", catID, feel));
+    Collection().MinusCatFeel(catID, value);
 }
 
 void UserStorage::SetCatCushion(int catID, int cushionID) {
-    EditCat(catID).cushionID = cushionID;
+    Collection().SetCatCushion(catID, cushionID);
 }
 
 void UserStorage::SetCatItems(int catID, Ids catItems) {
-    EditCat(catID).items = std::move(catItems);
+    Collection().SetCatItems(catID, std::move(catItems));
 }
 
 void UserStorage::SetStickers(int catID, std::vector<CatStickerData> stickers) {
-    EditCat(catID).stickers = std::move(stickers);
+    Collection().SetStickers(catID, std::move(stickers));
 }
 
 void UserStorage::SetCatIdShowedProfile(int catID) {
@@ -204,5 +173,5 @@ void UserStorage::SetCatIdShowedProfile(int catID) {
 }
 
 void UserStorage::SetCatFeelCheckStartDate(Engine::DateTime time) {
-    Collection().catFeelCheckStartDate = time.ToShortDateString();
+    Collection().SetCatFeelCheckStartDate(time);
 }

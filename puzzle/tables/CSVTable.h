@@ -13,6 +13,10 @@ public:
     void AddField(const std::string& header, const std::string& field) { m_record.try_emplace(header, field); }
     std::optional<std::string> GetField(const std::string& header) const;
 
+    // A record needs neither setting up nor running.
+    void Initialize() {}
+    void Execution() {}
+
 private:
     std::map<std::string, std::string> m_record;
 };
@@ -26,6 +30,10 @@ public:
 
     void AddHeaders(std::string header) { m_headers.push_back(std::move(header)); }
     void AddRecord(CSVRecord record) { m_records.push_back(std::move(record)); }
+
+    // A table needs neither setting up nor running.
+    void Initialize() {}
+    void Execution() {}
 
 private:
     std::vector<std::string> m_headers;
@@ -43,5 +51,9 @@ CSVRecord CreateRecord(const std::vector<std::string>& headers, const std::vecto
 
 // Where the record of that index is written, as "<file>:<line>".
 std::string PlaceOf(std::string_view path, std::size_t recordIndex);
+
+// The loader keeps no state, so LoadCSV needs neither of these.
+inline void Initialize() {}
+inline void Execution() {}
 
 } // namespace CSVLoader

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <ranges>
 
 namespace FieldText {
 namespace {
@@ -20,15 +19,6 @@ bool ReadNumber(std::string_view text, Number& value) {
 }
 
 } // namespace
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    if (text.empty())
-        return {""};
-    std::vector<std::string> pieces;
-    for (const auto piece : std::views::split(text, separator))
-        pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
 
 bool Read(std::string_view text, int& value) {
     return ReadNumber(text, value);

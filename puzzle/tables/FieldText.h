@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/StringExtension.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,8 +11,7 @@
 // How the tables and the stage records spell their values.
 namespace FieldText {
 
-// The pieces between separators, untrimmed and with the empty ones. There is always at least one.
-std::vector<std::string> Split(std::string_view text, char separator);
+using Tarnex::StringExtension::Split;
 
 // Each is false for a text that is not such a value. Numbers may have a sign, "True" and "False" any letter case, and
 // both may have blanks around them; a text is taken as it stands.

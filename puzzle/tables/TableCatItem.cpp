@@ -3,7 +3,7 @@
 #include "foundation/settings/Constants.h"
 #include "puzzle/tables/CSVUtil.h"
 
-void TableCatItem::Init() {
+void TableCatItem::LoadTable() {
     datas.Assign(CSVUtil::Load<Data>(FILE_PATH));
 }
 

@@ -36,7 +36,8 @@ public:
         }
     };
 
-    void Init();
+    void Init() { LoadTable(); }
+    void LoadTable();
 
     const Data& GetData(int id) const { return datas.At(id); }
     int GetObtainValue(int id) const { return GetData(id).ObtainValue; }

@@ -1,7 +1,6 @@
 #include "puzzle/time/TimeUtil.h"
 
 #include "engine/ui/Localization.h"
-#include "puzzle/time/DeviceTimeUtil.h"
 #include "puzzle/time/NtpDateTime.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "puzzle/time/DeviceTimeUtil.h"
 
 #include <array>
 
@@ -8,9 +9,9 @@
 // device's clock.
 namespace TimeUtil {
 
-inline constexpr int DT_MINUTE = 60;
-inline constexpr int DT_HOUR = 3600;
-inline constexpr int DT_DAY = 86400;
+using Tarnex::TimeUtil::DT_DAY;
+using Tarnex::TimeUtil::DT_HOUR;
+using Tarnex::TimeUtil::DT_MINUTE;
 inline constexpr float HOUR_PER_DAY = 24;
 
 // The trusted local time; the device's until the trusted clock has synchronised.

@@ -24,6 +24,8 @@ public:
     // The day's log-in reward, which Save and Load leave alone.
     static void SaveAttendance();
     static void LoadAttendance();
+    // From the profile, not the cloud. The stage table keeps what it has read until it is set anew.
+    static void DeleteAllStageData();
 
     static int GetHintInCloud();
     static int GetHintInLocal();

@@ -103,17 +103,12 @@ void SaveStageData() {
         Cloud().SetString(Constants::KEY_STAGE_DATAS, JsonHelper::ToJson(std::move(records)));
 }
 
-void DeleteAllStageData() {
-    for (const std::string& key : TableStage::instance().GetAllStageDataKey())
-        UserStorage::DeleteKey(key);
-}
-
 Action FetchStageData() {
     const std::string json = Cloud().GetString(Constants::KEY_STAGE_DATAS);
     if (json.empty())
         return {};
     return [records = JsonHelper::FromJson<GameStorage::CloudStageData>(json)] {
-        DeleteAllStageData();
+        GameStorage::DeleteAllStageData();
         for (const auto& [key, data] : records)
             UserStorage::SetString(key, data);
         TableStage::instance().Set();
@@ -195,6 +190,11 @@ void GameStorage::SaveAttendance() {
 
 void GameStorage::LoadAttendance() {
     LoadAll(ATTENDANCE);
+}
+
+void GameStorage::DeleteAllStageData() {
+    for (const std::string& key : TableStage::instance().GetAllStageDataKey())
+        UserStorage::DeleteKey(key);
 }
 
 bool GameStorage::IsMyPlayersInCloud() const {
