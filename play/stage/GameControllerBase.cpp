@@ -18,6 +18,7 @@
 #include "puzzle/profile/UserStorage.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
+#include "shell/widgets/NewCatGuide.h"
 
 #include <algorithm>
 
@@ -162,12 +163,7 @@ void GameControllerBase::UpdateNewCatAndDecoGuide() {
 }
 
 void GameControllerBase::UpdateNewCatGuide() {
-    const bool hasNewCat = UserStorage::NewCatExist;
-    if (hasNewCat)
-        animNewCat->Play();
-    else
-        animNewCat->Stop();
-    widNewCat->SetActive(hasNewCat);
+    NewCatGuide::Update(*widNewCat, *animNewCat);
 }
 
 void GameControllerBase::UpdateNewDecoGuide() {

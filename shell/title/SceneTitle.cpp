@@ -23,6 +23,7 @@
 #include "shell/framework/Chain.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
+#include "shell/widgets/NewCatGuide.h"
 
 #include <algorithm>
 
@@ -181,12 +182,7 @@ void SceneTitle::UpdateNewCatAndDecoGuide() {
 }
 
 void SceneTitle::UpdateNewCatGuide() {
-    const bool hasNewCat = UserStorage::NewCatExist;
-    if (hasNewCat)
-        animNewCat->Play();
-    else
-        animNewCat->Stop();
-    widNewCat->SetActive(hasNewCat);
+    NewCatGuide::Update(*widNewCat, *animNewCat);
 }
 
 void SceneTitle::UpdateNewDecoGuide() {

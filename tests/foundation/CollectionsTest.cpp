@@ -74,7 +74,7 @@ TEST(Cache, DropsTheKeyLeastRecentlyAddedOrRead) {
     using Cache = LRUCache<char, int>;
     const std::pair<std::function<void(Cache&)>, char> cases[] = {
         {[](Cache& cache) { EXPECT_EQ(int{cache['a']}, 1); }, 'a'},
-        {[](Cache& cache) { cache['a'] = 1; }, 'b'},
+        {[](Cache& cache) { EXPECT_EQ((cache['a'] = 7, cache.Get('a')), 7); }, 'a'},
         {[](Cache& cache) { EXPECT_EQ(int{cache['z']}, 0); }, 'b'},
         {[](Cache& cache) { cache.Add('a', 5); }, 'b'},
         {[](Cache& cache) { cache.Remove('b'); }, 'a'},
