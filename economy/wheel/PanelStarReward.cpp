@@ -104,8 +104,9 @@ void PanelStarReward::StopTween(Engine::Tweener& tween) {
     tween.SetEnabled(false);
 }
 
+// A developer's extra spin. It drops what should follow the first one, and so would leave a player with no way out.
 void PanelStarReward::OnUpdate() {
-    if (Engine::Input::KeyWentDown(Engine::Input::Key::Digit9))
+    if (GameManager::instance->Cheat() && Engine::Input::KeyWentDown(Engine::Input::Key::Digit9))
         Wheel(SpinWheelType::normal).Play({});
 }
 

@@ -1,5 +1,6 @@
 #include "economy/wheel/SpinWheel.h"
 #include "economy/wheel/SpinWheelPiece.h"
+#include "engine/input/Input.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/manager/GameManager.h"
 #include "tools/playtest/game/GameDriver.h"
@@ -80,6 +81,16 @@ TEST(PrizeWheel, TheOfferOutlastsAFailedVideoAndCanBeDeclined) {
     }
     EXPECT_EQ(closes, 2);
     EXPECT_THAT(game.Publisher().Events("lottery_reward"), ElementsAre(HasSubstr(R"("claimed":0)")));
+}
+
+TEST(PrizeWheel, TheDevelopersKeyDoesNotStrandAPlayer) {
+    GameDriver game(Save().AtStage(1, 10));
+    game.Manager().OpenPopup(PopupType::starReward);
+    game.Wait(2);
+    Engine::Input::FeedKey(Engine::Input::Key::Digit9);
+    game.Step();
+    StopAndTakePrize(game);
+    game.WaitUntilTappable("starReward/BtnClose");
 }
 
 TEST(PrizeWheel, ThePegsKnockTheNeedleWhoseTipEndsInTheChosenPiece) {
