@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiButton.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/time/TimeUtil.h"
@@ -29,12 +29,6 @@ constexpr float FULL_PAUSE_SECONDS = 0.1f;
 void ResetRecord() {
     UserStorage::BankRewardToReceive = false;
     Bank::StartAfresh();
-}
-
-void Pay(int coins, Action onClose = {}) {
-    if (auto* reward =
-            GameManager::instance->OpenPopupOrGoOn<PanelHintStageReward>(PopupType::hintStageReward, onClose))
-        reward->Set(PuzzleRewardType::Coin, coins, PanelHintStageReward::Mode::Bonus);
 }
 
 std::string RemainingTimeText(int seconds) {
@@ -128,7 +122,7 @@ Engine::Routine PanelBank::CheckRemainTime() {
 }
 
 void PanelBank::OnClick_Reward() {
-    Pay(REWARD_COUNT, [this] {
+    PanelHintStageReward::Give(PuzzleRewardType::Coin, REWARD_COUNT, [this] {
         btnReward->Hide();
         rewardBtnOff->Hide();
         btnAdReward->Show();
@@ -138,15 +132,10 @@ void PanelBank::OnClick_Reward() {
 }
 
 void PanelBank::OnClick_AD() {
-    EventBus::Dispatch(GameEventType::CLICK_AD, "bank");
-    const auto onComplete = [this](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, "bank");
-        Pay(AD_REWARD_COUNT);
+    PlayRewardVideo("bank", AdLocation::unknown, [this] {
+        PanelHintStageReward::Give(PuzzleRewardType::Coin, AD_REWARD_COUNT);
         btnAdReward->Hide();
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::unknown);
+    });
 }
 
 bool PanelBank::CanClose() const {

@@ -9,3 +9,11 @@ void ShowDressedCat(CatProfileView& view, int catID) {
     for (const int itemID : UserStorage::GetCatItems(catID))
         view.CreateItem(itemID);
 }
+
+int GetCatIdForProfile() {
+    constexpr int FIRST_CAT_ID = 1;
+    if (const int lastShown = UserStorage::GetCatIdShowedProfile(); lastShown != -1)
+        return lastShown;
+    const std::vector<int> owned = UserStorage::GetMyCatIDs();
+    return owned.empty() ? FIRST_CAT_ID : owned.front();
+}

@@ -13,13 +13,6 @@ const Engine::Registration<PanelClearDailyPuzzle> registration;
 
 constexpr float OPENING_ACT_SECONDS = 0.5f;
 
-int FavouriteCat() {
-    if (const int shown = UserStorage::GetCatIdShowedProfile(); shown != -1)
-        return shown;
-    const std::vector<int> owned = UserStorage::GetMyCatIDs();
-    return owned.empty() ? 1 : owned.front();
-}
-
 } // namespace
 
 void PanelClearDailyPuzzle::DeclareFields(Engine::Fields& fields) {
@@ -52,7 +45,7 @@ bool PanelClearDailyPuzzle::IsNextLocked() const {
 // The cat wakes from its doze.
 void PanelClearDailyPuzzle::SetCat() {
     CatProfileView& view = *catProfileView;
-    ShowDressedCat(view, FavouriteCat());
+    ShowDressedCat(view, GetCatIdForProfile());
     view.SetWrapMode(CatClip::DOZING, Engine::WrapMode::once);
     view.PlayAni(CatClip::DOZING, [&view] {
         view.SetWrapMode(CatClip::PERK_UP, Engine::WrapMode::once);

@@ -101,8 +101,7 @@ void PanelItemPurchase::OnClick_Ad() {
 void PanelItemPurchase::OnCompleteAD(bool success) {
     if (success) {
         EventBus::Dispatch(GameEventType::AD_END, VIDEO_TAG);
-        if (auto* panel = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward))
-            panel->Set(PuzzleRewardType::Coin, VIDEO_COINS, PanelHintStageReward::Mode::Bonus);
+        PanelHintStageReward::Give(PuzzleRewardType::Coin, VIDEO_COINS);
     }
     ShowWhetherAffordable();
 }

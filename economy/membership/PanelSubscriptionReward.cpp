@@ -28,11 +28,6 @@ void GiveCat(std::optional<int> catID, const Action& next) {
         welcome->Set(*catID, 0);
 }
 
-void Give(PuzzleRewardType type, int count, const Action& next) {
-    if (auto* reward = GameManager::instance->OpenPopupOrGoOn<PanelHintStageReward>(PopupType::hintStageReward, next))
-        reward->Set(type, count, PanelHintStageReward::Mode::Bonus);
-}
-
 } // namespace
 
 void PanelSubscriptionReward::DeclareFields(Engine::Fields& fields) {
@@ -81,8 +76,8 @@ Engine::Routine PanelSubscriptionReward::CheckState() {
 void PanelSubscriptionReward::OnClick_Reward() {
     RunChain({
         [this](Action next) { GiveCat(rewardPlayerID, next); },
-        [](Action next) { Give(PuzzleRewardType::Hint, REWARD_COUNT_HINT, next); },
-        [](Action next) { Give(PuzzleRewardType::Coin, REWARD_COUNT_COIN, next); },
+        [](Action next) { PanelHintStageReward::Give(PuzzleRewardType::Hint, REWARD_COUNT_HINT, next); },
+        [](Action next) { PanelHintStageReward::Give(PuzzleRewardType::Coin, REWARD_COUNT_COIN, next); },
         [this](Action) {
             UserStorage::NextSubsRewardDate = TimeUtil::GetTomorrowBegin(TimeUtil::Now()).ToShortDateString();
             CloseSelf();

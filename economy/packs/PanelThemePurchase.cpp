@@ -8,8 +8,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "puzzle/profile/UserStorage.h"
@@ -72,20 +72,11 @@ void PanelThemePurchase::OnClick_Buy() {
 
 void PanelThemePurchase::OnClick_Ad(PuzzleRewardType rewardType) {
     const std::string tag = fmt::format("themePurchase_{}", rewardType == PuzzleRewardType::Hint ? "Hint" : "Coin");
-    EventBus::Dispatch(GameEventType::CLICK_AD, tag);
-    const auto onComplete = [=, this](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, tag);
-        GrantAdReward(rewardType);
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::unknown);
+    PlayRewardVideo(tag, AdLocation::unknown, [this, rewardType] { GrantAdReward(rewardType); });
 }
 
 void PanelThemePurchase::GrantAdReward(PuzzleRewardType rewardType) {
-    GameManager& manager = *GameManager::instance;
-    if (auto* reward = manager.OpenPopup<PanelHintStageReward>(PopupType::hintStageReward, [this] { Refresh(); })) {
-        reward->Set(rewardType, manager.GetRewardNumRandomly(rewardType), PanelHintStageReward::Mode::Bonus);
+    const int amount = GameManager::instance->GetRewardNumRandomly(rewardType);
+    if (PanelHintStageReward::Give(rewardType, amount, [this] { Refresh(); }))
         UserStorage::AdCountForCoin -= 1;
-    }
 }

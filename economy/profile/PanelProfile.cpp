@@ -8,8 +8,8 @@
 #include "engine/draw/Widget.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "play/touch/ColliderTouchChecker.h"
@@ -193,14 +193,8 @@ void PanelProfile::OnClick_Tab(int tabID) {
 
 void PanelProfile::OnClick_AD(PuzzleRewardType rewardType) {
     Vendor::TraceEvent(TraceEvent::click_profile_rv_button);
-    EventBus::Dispatch(GameEventType::CLICK_AD, VIDEO_TAG);
-    const auto onComplete = [rewardType](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, VIDEO_TAG);
-        if (auto* panel = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward))
-            panel->Set(rewardType, VIDEO_COINS, PanelHintStageReward::Mode::Bonus);
+    PlayRewardVideo(VIDEO_TAG, AdLocation::profile, [rewardType] {
+        PanelHintStageReward::Give(rewardType, VIDEO_COINS);
         Vendor::TraceEvent(TraceEvent::decoration_reward, {{"claimed", 1}});
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::profile);
+    });
 }

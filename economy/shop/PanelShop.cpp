@@ -8,8 +8,8 @@
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/math/NumericExtension.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/manager/GameManager.h"
 #include "shell/widgets/TabView.h"
@@ -153,19 +153,13 @@ void PanelShop::OnSuccessPurchase(std::string_view key) {
 }
 
 void PanelShop::OnClick_AD(PuzzleRewardType rewardType) {
-    EventBus::Dispatch(GameEventType::CLICK_AD, "shop");
-    const auto onComplete = [this, rewardType](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, "shop");
+    PlayRewardVideo("shop", AdLocation::unknown, [this, rewardType] {
         const int amount = rewardType == PuzzleRewardType::Hint ? REWARD_HINT_COUNT_SHOP : REWARD_COIN_COUNT_SHOP;
         Grant(rewardType, amount, PanelHintStageReward::Mode::Bonus);
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::unknown);
+    });
 }
 
 void PanelShop::Grant(PuzzleRewardType type, int amount, PanelHintStageReward::Mode mode) {
-    if (auto* reward = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward,
-                                                                              [this] { SetCurGoodsInfo(); }))
-        reward->Set(type, amount, mode);
+    PanelHintStageReward::Give(
+        type, amount, [this] { SetCurGoodsInfo(); }, mode);
 }

@@ -71,7 +71,5 @@ std::vector<float> PanelComeBackConfirm::GetAmountWeights(int from, int to, int 
 }
 
 void PanelComeBackConfirm::OnClick_Receive() {
-    const Action close = [this] { CloseSelf(); };
-    if (auto* gift = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward, close))
-        gift->Set(rewardType, rewardCount, PanelHintStageReward::Mode::Bonus);
+    PanelHintStageReward::Give(rewardType, rewardCount, [this] { CloseSelf(); });
 }

@@ -7,8 +7,8 @@
 #include "foundation/events/EventBus.h"
 #include "foundation/math/MathUtil.h"
 #include "foundation/settings/Constants.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "puzzle/database/TablePuzzle.h"
@@ -119,18 +119,11 @@ void InGameRewardAdButton::OnGameEvent(GameEventType type) {
 
 void InGameRewardAdButton::OnClick_AD(PuzzleRewardType rewardType) {
     const std::string tag = rewardType == PuzzleRewardType::Hint ? "ingame_Hint" : "ingame_Coin";
-    EventBus::Dispatch(GameEventType::CLICK_AD, tag);
-    const auto onComplete = [this, tag, rewardType](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, tag);
+    PlayRewardVideo(tag, AdLocation::cat_paw, [this, rewardType] {
         Vendor::TraceRewardEvent(TraceEvent::click_paw_rv, rewardType);
         AllHideButton();
-        GameManager& manager = *GameManager::instance;
-        if (auto* popup = manager.OpenPopup<PanelHintStageReward>(PopupType::hintStageReward))
-            popup->Set(rewardType, manager.GetRewardNumRandomly(rewardType), PanelHintStageReward::Mode::Bonus);
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::cat_paw);
+        PanelHintStageReward::Give(rewardType, GameManager::instance->GetRewardNumRandomly(rewardType));
+    });
 }
 
 void InGameRewardAdButton::ShowRewardButton() {

@@ -5,8 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/components/SoundTriggerPlay.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "shell/manager/GameManager.h"
@@ -141,25 +141,20 @@ void PanelClearBase::OnClick_PlayerSelect() const {
 
 void PanelClearBase::OnClick_AD(PuzzleRewardType rewardType) {
     btnReward->Hide();
-    EventBus::Dispatch(GameEventType::CLICK_AD, AdTag(rewardType));
-    AdsManager::instance().ShowRewardVideo(
-        [this, rewardType](bool success) {
-            watchAds = success;
-            if (success)
-                GrantVideoBonus(rewardType);
+    PlayRewardVideo(
+        AdTag(rewardType), AdLocation::stage_clear,
+        [this, rewardType] {
+            watchAds = true;
+            GrantVideoBonus(rewardType);
         },
-        AdLocation::stage_clear);
+        [this] { watchAds = false; });
 }
 
 void PanelClearBase::GrantVideoBonus(PuzzleRewardType rewardType) {
     GameManager& manager = *GameManager::instance;
     manager.ClearClearRewardPassCount();
-    EventBus::Dispatch(GameEventType::AD_END, AdTag(rewardType));
     Vendor::TraceRewardEvent(TraceEvent::click_clear_rv, rewardType);
-    auto* popup = manager.OpenPopup<PanelHintStageReward>(PopupType::hintStageReward);
-    const int rewardNum = manager.GetRewardNumRandomly(rewardType);
-    if (popup)
-        popup->Set(rewardType, rewardNum, PanelHintStageReward::Mode::Bonus);
+    PanelHintStageReward::Give(rewardType, manager.GetRewardNumRandomly(rewardType));
 }
 
 void PanelClearBase::OnGameEvent_NoParam(GameEventType type) {

@@ -3,8 +3,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
 #include "play/hint/HintButton.h"
 #include "puzzle/profile/UserStorage.h"
@@ -63,17 +63,10 @@ void PanelHint::OnClick_OK() {
 }
 
 void PanelHint::OnClick_AD(PuzzleRewardType rewardType) {
-    EventBus::Dispatch(GameEventType::CLICK_AD, "hint");
-    AdsManager::instance().ShowRewardVideo(
-        [this, rewardType](bool success) {
-            if (success)
-                OnVideoWatched(rewardType);
-        },
-        AdLocation::hint);
+    PlayRewardVideo("hint", AdLocation::hint, [this, rewardType] { OnVideoWatched(rewardType); });
 }
 
 void PanelHint::OnVideoWatched(PuzzleRewardType rewardType) {
-    EventBus::Dispatch(GameEventType::AD_END, "hint");
     Vendor::TraceRewardEvent(TraceEvent::click_hint_rv, rewardType);
     CloseSelf();
     Engine::Call(onReward);

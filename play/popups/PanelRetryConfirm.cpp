@@ -4,8 +4,8 @@
 #include "engine/ui/UiButton.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/settings/Constants.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "shell/framework/GlobalData.h"
 
 static const Engine::Registration<PanelRetryConfirm> registration;
@@ -46,14 +46,10 @@ void PanelRetryConfirm::OnClick_Ok() {
 }
 
 void PanelRetryConfirm::OnClick_MoveMinus() {
-    EventBus::Dispatch(GameEventType::CLICK_AD, "MoveReward");
-    AdsManager::instance().ShowRewardVideo([this](bool success) { OnVideoEnd(success); }, AdLocation::unknown);
+    PlayRewardVideo("MoveReward", AdLocation::unknown, [this] { OnVideoWatched(); });
 }
 
-void PanelRetryConfirm::OnVideoEnd(bool success) {
-    if (!success)
-        return;
-    EventBus::Dispatch(GameEventType::AD_END, "MoveReward");
+void PanelRetryConfirm::OnVideoWatched() {
     Engine::Call(onRetry, true);
     CloseSelf();
     EventBus::Dispatch(GameEventType::TryMoveReward);

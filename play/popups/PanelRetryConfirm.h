@@ -19,7 +19,7 @@ private:
     void DeclareFields(Engine::Fields& fields) override;
     void OnClick_Ok();
     void OnClick_MoveMinus();
-    void OnVideoEnd(bool success);
+    void OnVideoWatched();
 
     Engine::Handle<Engine::UiButton> btnClose;
     Engine::Handle<Engine::UiButton> btnOK;

@@ -9,6 +9,7 @@
 #include "play/coins/NumberPlusActor.h"
 #include "puzzle/profile/UserStorage.h"
 #include "shell/framework/GlobalData.h"
+#include "shell/manager/GameManager.h"
 
 #include <algorithm>
 
@@ -85,6 +86,13 @@ void PanelHintStageReward::DeclareFields(Engine::Fields& fields) {
     fields.Add("receiveBtnMarkCoin", receiveBtnMarkCoin);
     fields.Add("closedBoxes", closedBoxes);
     fields.Add("openedBoxes", openedBoxes);
+}
+
+bool PanelHintStageReward::Give(PuzzleRewardType rewardType, int rewardNum, const Action& onEnd, Mode mode) {
+    auto* popup = GameManager::instance->OpenPopupOrGoOn<PanelHintStageReward>(PopupType::hintStageReward, onEnd);
+    if (popup)
+        popup->Set(rewardType, rewardNum, mode);
+    return popup != nullptr;
 }
 
 void PanelHintStageReward::Init(PopupType type) {

@@ -19,6 +19,10 @@ public:
     // Each has the value of its gift box.
     enum class DailyClearType { Step1 = 1, Step2, AllClear };
 
+    // Opens the popup with this gift. False when it is busy with another: nothing is credited, and `onEnd` runs at once
+    // instead of when it closes.
+    static bool Give(PuzzleRewardType rewardType, int rewardNum, const Action& onEnd = {}, Mode mode = Mode::Bonus);
+
     void Init(PopupType type) override;
     void Open(Action onFinishOpening, Action onClose) override;
     bool CanClose() const override { return false; }

@@ -57,8 +57,7 @@ void GameController::HandleRewardStageClearAct(Action onEnd) {
         return;
     }
     const PuzzleRewardType type = reward < 0 ? PuzzleRewardType::Coin : PuzzleRewardType::Hint;
-    if (auto* popup = GameManager::instance->OpenPopupOrGoOn<PanelHintStageReward>(PopupType::hintStageReward, onEnd))
-        popup->Set(type, std::abs(reward), PanelHintStageReward::Mode::Bonus);
+    PanelHintStageReward::Give(type, std::abs(reward), onEnd);
 }
 
 void GameController::OpenClearPopup(Action onEnd) {

@@ -9,6 +9,7 @@
 #include "puzzle/database/PuzzleRewardType.h"
 #include "puzzle/profile/GameAuthority.h"
 #include "puzzle/stages/GameClearResult.h"
+#include "shell/framework/Chain.h"
 #include "shell/framework/PopupBase.h"
 #include "shell/framework/SceneType.h"
 #include "shell/manager/GameSettings.h"
@@ -198,6 +199,8 @@ public:
     void HandleRunAwayCat(Action onEnd);
     void HandleCatLevelUp(Action onEnd);
     void OpenPanel_NewPlayer(std::function<void(int newCatCount)> onEnd);
+    // The same as a step of a chain, which leaves the number of new cats for the later steps.
+    ChainStep NewCatStep(std::shared_ptr<int> newCatCount);
     void HandleRewardByCatCount(int newCatCount, Action onEnd);
     void HandleItemRewardByCondition(int curValue, std::string_view conditionType, Action onEnd,
                                      std::function<void(int itemId)> canHandle = {});

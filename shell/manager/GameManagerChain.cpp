@@ -17,7 +17,6 @@
 #include "puzzle/tables/TableCatItem.h"
 #include "puzzle/tables/TableLevelPack.h"
 #include "puzzle/time/TimeUtil.h"
-#include "shell/framework/Chain.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 
@@ -49,16 +48,6 @@ void GiveItem(int itemId, const Action& onEnd) {
 bool WasMembershipOfferedLately() {
     const auto lastOffer = Engine::DateTime::Parse(UserStorage::SubsPopupOpenDate.Get());
     return lastOffer && TimeUtil::Diff(TimeUtil::Now(), *lastOffer) < SECONDS_BETWEEN_OFFERS;
-}
-
-// The step that awards a new cat, and tells the later steps how many came.
-ChainStep NewCatStep(std::shared_ptr<int> newCatCount) {
-    return [newCatCount](Action next) {
-        GameManager::instance->OpenPanel_NewPlayer([newCatCount, next](int count) {
-            *newCatCount = count;
-            next();
-        });
-    };
 }
 
 } // namespace
@@ -139,6 +128,15 @@ void GameManager::HandleCatLevelUp(Action onEnd) {
 void GameManager::OpenPanel_NewPlayer(std::function<void(int newCatCount)> onEnd) {
     Engine::Log::Info("[trel] - GameManager.OpenPanel_NewPlayer()");
     playerGetChecker->OpenPanel_NewPlayer(std::move(onEnd));
+}
+
+ChainStep GameManager::NewCatStep(std::shared_ptr<int> newCatCount) {
+    return [this, newCatCount](Action next) {
+        OpenPanel_NewPlayer([newCatCount, next](int count) {
+            *newCatCount = count;
+            next();
+        });
+    };
 }
 
 void GameManager::HandleRewardByCatCount(int newCatCount, Action onEnd) {

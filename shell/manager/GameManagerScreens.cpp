@@ -1,6 +1,7 @@
 // Screens and popups: the game manager hands these on to the screen changer and the popup stack.
 #include "shell/manager/GameManager.h"
 
+#include "economy/daily/DailyPuzzleChecker.h"
 #include "economy/daily/DailyPuzzleController.h"
 #include "play/stage/GameControllerBase.h"
 #include "shell/framework/PopupControl.h"
@@ -29,6 +30,13 @@ void GameManager::ChangeToDailyPuzzle() {
 
 SceneType GameManager::GetCurSceneType() const {
     return sceneChanger->GetCurSceneType();
+}
+
+void GameManager::TurnDailyPuzzle(bool on) {
+    if (on)
+        dailyPuzzleChecker->TurnOn();
+    else
+        dailyPuzzleChecker->TurnOff();
 }
 
 void GameManager::OpenPausePanel() {

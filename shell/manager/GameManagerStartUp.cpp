@@ -1,3 +1,4 @@
+// The start of the main scene, and the events that the game manager follows from then on.
 #include "shell/manager/GameManager.h"
 
 #include "economy/awards/PlayerGetChecker.h"
@@ -52,25 +53,30 @@ bool RunDateHasPassed() {
            std::pair(now.Year(), now.DayOfYear());
 }
 
+// Writing the language applies it.
+void InitLanguage() {
+    UserStorage::Language = UserStorage::Language.Get();
+}
+
 } // namespace
 
 void GameManager::DeclareFields(Engine::Fields& fields) {
     fields.Add("bundleVersion", bundleVersion);
-    fields.Add("bankOpener", bankOpener);
     fields.Add("sceneChanger", sceneChanger);
     fields.Add("popupControl", popupControl);
     fields.Add("playerInfos", playerInfos);
+    fields.Add("blockThemeInfos", blockThemeInfos);
     fields.Add("playerGetChecker", playerGetChecker);
+    fields.Add("gameBlockPool", gameBlockPool);
+    fields.Add("adsPlayControl", adsPlayControl);
+    fields.Add("gameController", gameController);
+    fields.Add("dailyPuzzleController", dailyPuzzleController);
     fields.Add("reviewControl", reviewControl);
     fields.Add("gameStorage", gameStorage);
-    fields.Add("blockThemeInfos", blockThemeInfos);
-    fields.Add("gameBlockPool", gameBlockPool);
-    fields.Add("gameController", gameController);
-    fields.Add("coinControl", coinControl);
     fields.Add("dailyPuzzleChecker", dailyPuzzleChecker);
-    fields.Add("dailyPuzzleController", dailyPuzzleController);
-    fields.Add("adsPlayControl", adsPlayControl);
     fields.Add("bannerCheck", bannerCheck);
+    fields.Add("coinControl", coinControl);
+    fields.Add("bankOpener", bankOpener);
 }
 
 void GameManager::OnCreated() {
@@ -92,8 +98,7 @@ void GameManager::Init() {
     EventBus::Subscribe(this, &GameManager::OnGameEvent);
     StartRoutine(CheckDateSynchronized());
     InitAttendance();
-    // Writing the language applies it.
-    UserStorage::Language = UserStorage::Language.Get();
+    InitLanguage();
     InitTable(bundleVersion != UserStorage::BundleVersion);
     UserStorage::Init();
     popupControl->Init();
@@ -107,7 +112,7 @@ void GameManager::Init() {
     NotificationControl::instance().Init();
     coinControl->Init();
     ResumeSound();
-    LoginSocial({}, false);
+    LoginSocial({}, /*forceRetry=*/false);
     backButtonControl = Object().Add<BackButtonControl>();
     UserStorage::AddItem(Constants::BASIC_CUSHION_ID_0);
     CheckNewModes();

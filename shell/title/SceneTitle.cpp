@@ -11,6 +11,7 @@
 #include "foundation/timing/RoutineUtil.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/content/ContentManager.h"
 #include "platform/social/SocialControl.h"
 #include "platform/trace/Vendor.h"
@@ -31,12 +32,10 @@ namespace {
 
 const Engine::Registration<SceneTitle> registration;
 
-constexpr int FIRST_CAT_ID = 1;
 constexpr int SILHOUETTE_CUSHION_ID = 1;
 // The stage of the first pack whose clear opens the daily puzzle.
 constexpr int DAILY_PUZZLE_UNLOCK_STAGE = 4;
 constexpr float ATTENDANCE_DELAY_SECONDS = 0.3f;
-constexpr std::string_view AD_TAG = "title";
 
 // The pack that the player was last in, then the other open ones from the last to the first.
 std::vector<int> LevelsToResume() {
@@ -154,13 +153,6 @@ Engine::Routine SceneTitle::CheckAttendanceBtn() {
     btnAttendance->Show();
 }
 
-int SceneTitle::GetCatIdForProfile() {
-    if (const int lastShown = UserStorage::GetCatIdShowedProfile(); lastShown != -1)
-        return lastShown;
-    const std::vector<int> owned = UserStorage::GetMyCatIDs();
-    return owned.empty() ? FIRST_CAT_ID : owned.front();
-}
-
 void SceneTitle::SetCatProfileView(int catID) {
     const bool owned = UserStorage::HasCat(catID);
     noCatMark->SetActive(!owned);
@@ -213,12 +205,7 @@ void SceneTitle::HandleRewards() {
     const auto newCats = std::make_shared<int>(0);
     RunChain({
         [=](Action next) { manager->HandleCatLevelUp(next); },
-        [=](Action next) {
-            manager->OpenPanel_NewPlayer([=](int count) {
-                *newCats = count;
-                next();
-            });
-        },
+        manager->NewCatStep(newCats),
         [=](Action next) { manager->HandleRewardByCatCount(*newCats, next); },
         [=](Action next) { manager->HandleBankRewardToReceive(next); },
         [=](Action next) { manager->HandleReview(*newCats, next); },
@@ -268,16 +255,10 @@ void SceneTitle::OnClick_Record() {
 
 void SceneTitle::OnClick_AD(PuzzleRewardType rewardType) {
     LogWrapper::Log("[QB] Click Title AD");
-    EventBus::Dispatch(GameEventType::CLICK_AD, AD_TAG);
-    const auto onComplete = [rewardType](bool success) {
-        if (!success)
-            return;
-        EventBus::Dispatch(GameEventType::AD_END, AD_TAG);
+    PlayRewardVideo("title", AdLocation::title, [rewardType] {
         UserStorage::RewardedTimeFromTitle = TimeUtil::Now().ToString(UserStorage::TIME_FORMAT);
-        if (auto* gift = GameManager::instance->OpenPopup<PanelHintStageReward>(PopupType::hintStageReward))
-            gift->Set(rewardType, GetRewardNum(rewardType), PanelHintStageReward::Mode::Bonus);
-    };
-    AdsManager::instance().ShowRewardVideo(onComplete, AdLocation::title);
+        PanelHintStageReward::Give(rewardType, GetRewardNum(rewardType));
+    });
 }
 
 int SceneTitle::GetRewardNum(PuzzleRewardType rewardType) {

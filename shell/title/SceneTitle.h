@@ -38,8 +38,6 @@ private:
     void StopAttendanceBtnChecker() { crtAttendanceBtnChecker.Stop(); }
     Engine::Routine CheckAttendanceBtn();
 
-    // The cat last seen in its profile, or else any that the player owns, or else the first to be won.
-    static int GetCatIdForProfile();
     void SetCatProfileView(int catID);
 
     void UpdateNewCatAndDecoGuide();
