@@ -4,10 +4,9 @@
 #include "engine/scene/ShowOnly.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
-#include "foundation/events/EventBus.h"
 #include "foundation/math/NumericExtension.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
+#include "platform/ads/RewardVideo.h"
 #include "platform/content/TutoManager.h"
 #include "platform/trace/Vendor.h"
 #include "play/reward/PanelHintStageReward.h"
@@ -21,7 +20,6 @@ namespace {
 const Engine::Registration<PanelAttendance> registration;
 const Engine::Registration<PanelAttendance::Day> dayRegistration;
 
-constexpr std::string_view AD_TAG = "attend";
 constexpr std::string_view FIRST_DAY_KEY = "QJ_UI_0133";
 constexpr int FIRST_DAY_AD_REWARD = 100;
 
@@ -105,6 +103,24 @@ void PanelAttendance::SetFirstClaimed() {
 
 void PanelAttendance::Open(Action onFinishOpening, Action onClose) {
     PopupBase::Open(std::move(onFinishOpening), std::move(onClose));
+    ShowToday();
+}
+
+void PanelAttendance::OnActivated() {
+    EventBus::Subscribe(this, &PanelAttendance::OnGameEvent);
+}
+
+void PanelAttendance::OnDeactivated() {
+    EventBus::Unsubscribe(this, &PanelAttendance::OnGameEvent);
+}
+
+// Midnight renews both claims, so an open calendar must turn to the day that they now belong to.
+void PanelAttendance::OnGameEvent(GameEventType type, const EventParam& /*param*/) {
+    if (type == GameEventType::ChangePlayDays)
+        ShowToday();
+}
+
+void PanelAttendance::ShowToday() {
     curDayIndex = (UserStorage::PlayDays - 1) % static_cast<int>(dayInfos.size());
     SetDays();
     SetGetButton();
@@ -148,14 +164,10 @@ void PanelAttendance::OnClick_Get() {
 }
 
 void PanelAttendance::OnClick_AD() {
-    EventBus::Dispatch(GameEventType::CLICK_AD, AD_TAG);
-    AdsManager::instance().ShowRewardVideo([this](bool success) { OnCompleteAD(success); }, AdLocation::attendance);
+    PlayRewardVideo("attend", AdLocation::attendance, [this] { OnVideoWatched(); });
 }
 
-void PanelAttendance::OnCompleteAD(bool success) {
-    if (!success)
-        return;
-    EventBus::Dispatch(GameEventType::AD_END, AD_TAG);
+void PanelAttendance::OnVideoWatched() {
     const Action onEnd = [this] {
         CloseSelf();
         Vendor::TraceEvent(TraceEvent::daily_reward_claimed_str, {{"type", "extra"}});

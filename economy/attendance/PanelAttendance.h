@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/events/EventBus.h"
 #include "puzzle/database/PuzzleRewardType.h"
 #include "shell/framework/PopupBase.h"
 
@@ -38,18 +39,22 @@ public:
 
 private:
     void DeclareFields(Engine::Fields& fields) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnGameEvent(GameEventType type, const EventParam& param);
 
     void SetFirstAttendance();
     void SetFirstClaimed();
 
     Day& Today() const { return *dayInfos.at(curDayIndex); }
+    void ShowToday();
     void SetDays();
     void SetGetButton();
     void SetAdButton();
 
     void OnClick_Get();
     void OnClick_AD();
-    void OnCompleteAD(bool success);
+    void OnVideoWatched();
     // Credits the reward and shows it; `onEnd` runs when that popup closes. False when it cannot open, and nothing is
     // credited. The caller records the claim at once, so that quitting over the gift box cannot win it twice.
     bool HandleReward(PuzzleRewardType rewardType, int rewardCount, Action onEnd);

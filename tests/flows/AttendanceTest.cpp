@@ -74,6 +74,19 @@ TEST(Attendance, TheVideoMayComeFirstAndMidnightRenewsBothGifts) {
     EXPECT_EQ(UserStorage::Coin.Get(), 140);
 }
 
+TEST(Attendance, ACalendarLeftOpenThroughMidnightTurnsToTheNewDay) {
+    GameDriver game(Save().AtStage(1, 12), InMarch(10));
+    game.WaitForPopup(PopupType::attendance);
+    game.Pause();
+    game.Wait(14 * 3600);
+    game.Resume();
+    game.WaitUntil([] { return UserStorage::PlayDays == 2; }, "the new day");
+
+    EXPECT_TRUE(game.IsShown("Day02/SprBG_Current"));
+    Claim(game, "BtnAdOn");
+    EXPECT_EQ(UserStorage::Coin.Get(), 40);
+}
+
 TEST(Attendance, QuittingOverTheGiftBoxDoesNotWinItTwice) {
     const TemporaryFolder save;
     EarlierLaunch([&] {
