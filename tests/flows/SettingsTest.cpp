@@ -1,11 +1,14 @@
 #include "engine/core/Resources.h"
+#include "engine/host/DebugConsole.h"
 #include "engine/sound/Sound.h"
 #include "engine/ui/Label.h"
+#include "platform/bridge/GameConfig.h"
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
 #include "shell/manager/GameManager.h"
 #include "shell/popups/PanelNotification.h"
+#include "shell/settings/DebugOptions.h"
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/game/GameDriver.h"
 
@@ -133,6 +136,34 @@ TEST(Cheats, ClearingAPackLeavesItsLastStageToPlay) {
     const int last = TablePuzzle::instance().GetEndPuzzleID(2);
     EXPECT_THAT(TableStage::instance().GetPlayableStageIds(2), ElementsAre(last));
     EXPECT_TRUE(TableStage::instance().IsPerfect(2, last - 1));
+}
+
+// Runs as either kind of build, whichever this one is.
+class DebugOverlay : public testing::Test {
+protected:
+    ~DebugOverlay() override { releaseBuild = asBuilt; }
+
+    bool& releaseBuild = PellanArt::GameConfig::Inst().releaseBuild;
+    const bool asBuilt = releaseBuild;
+};
+
+TEST_F(DebugOverlay, IsAbsentFromARelease) {
+    releaseBuild = true;
+    GameDriver game;
+    EXPECT_FALSE(game.IsShown("DebugRoot"));
+}
+
+TEST_F(DebugOverlay, OpensTheConsoleAndCanBePutAwayFromIt) {
+    releaseBuild = false;
+    GameDriver game;
+    game.Wait(1);
+    EXPECT_THAT(game.Text("DebugRoot/Fps"), testing::MatchesRegex("FPS:[0-9]+"));
+    game.Tap("DebugRoot/Overlay");
+    EXPECT_TRUE(Engine::DebugConsole::IsShown());
+
+    DebugOptions::CloseEntry();
+    EXPECT_FALSE(Engine::DebugConsole::IsShown());
+    EXPECT_FALSE(game.IsShown("DebugRoot"));
 }
 
 TEST(Review, TheStarsDecideWhetherItIsAnsweredAndTheStoreOpens) {
