@@ -18,6 +18,12 @@ def rays():
     return fading(256) + "".join(place(shape("M0 0L-36-256H36Z", "url(#fade)"), turn=30 * i) for i in range(12))
 
 
+def veil():
+    """Clear at the top, and solid from a fifth of the way down."""
+    return ('<linearGradient id="veil" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>'
+            '<stop offset=".2" stop-color="#fff"/></linearGradient>' + rect(0, 0, 16, 256, "url(#veil)", 0))
+
+
 def scraps(colour):
     return (rect(-9, -5, 18, 10, colour, 2), circle(0, 0, 6, colour), line("M-13 3Q-7-9 0 0T13-3", colour, 5),
             shape(star_path(12), colour))
@@ -49,6 +55,7 @@ def hand():
 def make(out):
     out.picture("Ui/rays", centred(512, 512, rays()))
     out.picture("Ui/glow", centred(256, 256, fading(128) + circle(0, 0, 128, "url(#fade)")))
+    out.picture("Ui/veil", document(16, 256, veil()))
     out.picture("Ui/sparkle", centred(64, 64, sparkle(31)))
     out.picture("Ui/confetti", centred(640, 480, confetti()))
     for number, scrap in enumerate(scraps(WHITE), 1):

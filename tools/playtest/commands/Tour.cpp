@@ -3,19 +3,13 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
-#include "shell/framework/PopupControl.h"
 #include "tools/playtest/Isolated.h"
 #include "tools/playtest/Subcommand.h"
 
 #include <algorithm>
 
-std::function<void(GameDriver&)> Opening(PopupType type) {
-    return [type](GameDriver& game) { game.Popups().ForceOpen(type); };
-}
-
 namespace {
 
-constexpr double SETTLING_SECONDS = 0.6;
 constexpr float SMALLEST_TEXT = 20;
 constexpr int RUNS_AT_ONCE = 4;
 
@@ -36,14 +30,13 @@ void Visit(TourStop stop) {
     stop.options.driver.screen = Desktop::WindowSize::Parse(size);
     GameDriver game(stop.save.InLanguage(language), stop.options);
     Engine::Call(stop.arrange, game);
-    game.Wait(SETTLING_SECONDS);
+    game.Wait(stop.settlingSeconds);
     game.Shot(fmt::format("{}/{}.png", folder, stop.name));
     ReportSmallTexts(stop);
 }
 
 bool IsWanted(const TourStop& stop) {
-    const std::string type = stop.name.substr(0, stop.name.find('-'));
-    return only.empty() || std::ranges::count(only, stop.name) > 0 || std::ranges::count(only, type) > 0;
+    return only.empty() || std::ranges::count(only, stop.name) > 0 || std::ranges::count(only, stop.Type()) > 0;
 }
 
 void Tour() {

@@ -7,6 +7,7 @@ namespace {
 const TourStops stops{
     {"exitGame", Save().AtStage(1, 12), Opening(PopupType::exitGame)},
     {"loading", Save().AtStage(1, 12), Opening(PopupType::loading)},
+    {"transition", Save().AtStage(1, 12), Opening(PopupType::transition), {}, 0.2},
     {"notice", Save().AtStage(1, 12),
      [](GameDriver& game) { game.Manager().OpenNotice(Engine::Localization::Get("exit.body")); }},
 };

@@ -10,9 +10,13 @@ struct TourStop {
     // The screen's or popup's type, and after a dash what sets this stop apart from others of that type.
     std::string name;
     Save save;
-    // Leads from the title to what is to be pictured. Opening animations get a moment more to finish.
+    // Leads from the title to what is to be pictured.
     std::function<void(GameDriver& game)> arrange;
     GameOptions options;
+    // How long after that the picture is taken; the default lets an opening animation finish.
+    double settlingSeconds = 0.6;
+
+    std::string Type() const { return name.substr(0, name.find('-')); }
 };
 
 struct TourStops {
