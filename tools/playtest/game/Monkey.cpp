@@ -215,7 +215,9 @@ SceneObject* Monkey::AnyTappable() {
     // Trying a few is much quicker than listing them all.
     for (std::vector colliders = Engine::Scene::FindAll<Engine::BoxCollider>(); !colliders.empty();) {
         const Engine::BoxCollider* collider = dice.Pick(colliders);
-        if (game.CanTap(collider->Object()))
+        // Drawing a postcard takes as long as hundreds of other actions.
+        const bool spared = collider->Object().Name() == "BtnShare" && !dice.OneIn(20);
+        if (!spared && game.CanTap(collider->Object()))
             return &collider->Object();
         std::erase(colliders, collider);
     }
