@@ -3,6 +3,7 @@
 #include "desktop/Identity.h"
 #include "desktop/SystemCard.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screen.h"
@@ -208,6 +209,8 @@ void Window::Draw() {
     Renderer::DrawFrame();
     DebugConsole::Draw(window.get());
     Renderer::Present();
+    if (!std::exchange(hasDrawn, true))
+        Log::Info(FIRST_FRAME_LINE);
 }
 
 void Window::SleepUntilNextFrame() {

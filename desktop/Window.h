@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 struct SDL_Window;
 union SDL_Event;
@@ -16,6 +17,9 @@ namespace Desktop {
 // sends the game to the background.
 class Window {
 public:
+    // Goes to the log once there is something to see.
+    static constexpr std::string_view FIRST_FRAME_LINE = "Drew the first frame";
+
     // Without a size, it is a phone's shape and fits the display. Throws Error when there is no display.
     explicit Window(std::optional<WindowSize> size);
     ~Window();
@@ -51,6 +55,7 @@ private:
     Engine::Vec2 pointer{0};
     bool pointerDown = false;
     bool verticalSync = false;
+    bool hasDrawn = false;
     Clock::time_point nextFrame;
 };
 

@@ -18,6 +18,7 @@ namespace {
 constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color TRANSPARENT{0, 0, 0, 0};
 constexpr int RECENT_FRAMES = 120;
+constexpr std::string_view NO_DISPLAY_DRIVER = "offscreen";
 
 // Software OpenGL takes megabytes from the heap in every frame and frees them again, as does decoding a large picture.
 // Handing them back to the system each time, as the allocator would, costs many times what the work itself does.
@@ -45,7 +46,7 @@ struct Frame {
 class HiddenWindow {
 public:
     HiddenWindow() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, NO_DISPLAY_DRIVER.data());
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
             window = SDL_CreateWindow("", 0, 0, Screen::Width(), Screen::Height(), SDL_WINDOW_HIDDEN);
@@ -103,7 +104,15 @@ public:
         return image;
     }
 
-    void Present() { SDL_RenderPresent(renderer.get()); }
+    void Present() {
+        // With no display to hand it to, the driver would put the frame off, or drop it. Asking for a pixel gets it drawn.
+        if (SDL_GetCurrentVideoDriver() == NO_DISPLAY_DRIVER) {
+            const SDL_Rect corner{0, 0, 1, 1};
+            Uint32 pixel = 0;
+            SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        }
+        SDL_RenderPresent(renderer.get());
+    }
 
 private:
     static SDL_Renderer* CreateRenderer(SDL_Window* window) {

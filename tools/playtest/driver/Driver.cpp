@@ -97,9 +97,10 @@ void Driver::Step(int frames) {
         JumpClock(count * FromSeconds(FRAME_SECONDS));
         secondsSinceFrame += count * FRAME_SECONDS;
     };
+    const Action runFrame = [this] { Application::RunFrame(std::exchange(secondsSinceFrame, 0)); };
     for (; frames > 0 && !Application::IsPaused(); --frames) {
         pass(1);
-        Application::RunFrame(std::exchange(secondsSinceFrame, 0));
+        frameWrapper ? frameWrapper(runFrame) : runFrame();
     }
     pass(frames);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/WindowSize.h"
+#include "engine/core/Action.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Error.h"
 #include "engine/scene/SceneObject.h"
@@ -58,6 +59,10 @@ public:
     void WaitUntilShown(std::string_view path, double limitSeconds = 30);
     void WaitUntilHidden(std::string_view path, double limitSeconds = 30);
     void WaitUntilTappable(std::string_view path, double limitSeconds = 30);
+
+    // Each frame from now on is handed to `wrapper` to run, which may time it or draw it. An empty one ends that.
+    using FrameWrapper = std::function<void(const Action& frame)>;
+    void WrapFrames(FrameWrapper wrapper) { frameWrapper = std::move(wrapper); }
 
     // The wall clock follows the frames. These change it as the phone's settings would, with no time passing.
     void SetClock(Engine::DateTime localTime);
@@ -117,6 +122,7 @@ private:
     std::shared_ptr<std::atomic<Engine::TimeSpan>> sinceEpoch = std::make_shared<std::atomic<Engine::TimeSpan>>();
     std::shared_ptr<std::vector<std::string>> loggedErrors = std::make_shared<std::vector<std::string>>();
     std::vector<std::string> sounds;
+    FrameWrapper frameWrapper;
     double secondsSinceFrame = 0;
     Engine::Vec2 finger{0};
     bool running = true;

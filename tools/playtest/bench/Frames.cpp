@@ -1,0 +1,150 @@
+// What frames cost: the game's own work in them, and that with the drawing.
+
+#include "economy/packs/LevelPacks.h"
+#include "engine/ui/Localization.h"
+#include "play/stage/GameControllerBase.h"
+#include "puzzle/board/Puzzle.h"
+#include "puzzle/profile/UserStorage.h"
+#include "puzzle/tables/TableLevelPack.h"
+#include "shell/framework/PopupControl.h"
+#include "shell/manager/GameManager.h"
+#include "tools/playtest/bench/Bench.h"
+
+namespace Bench {
+namespace {
+
+using enum Timings::Drawing;
+
+constexpr Target OWN_WORK{Target::AtMost, 1, "ms"};
+constexpr Target ONE_OFF_FRAME{Target::AtMost, 50, "ms"};
+constexpr int CROWDED_LEVEL = 20;
+constexpr int TRAVEL_LEVEL = 101;
+
+Save WithEveryStageOpen() {
+    return Save().AtStage(1, 10).With([] { UserStorage::AllStageOpen = true; });
+}
+
+void ReportOwnWork(std::string_view where, const Timings& frames) {
+    Report(fmt::format("own work, 99th percentile: {}", where), frames.Percentile(99), OWN_WORK, frames.Spread());
+}
+
+// Drags through a solution, stopping short of the clear.
+void PlayAllButTheLastMove(GameDriver& game, int mostMoves = std::numeric_limits<int>::max()) {
+    const BoardSolution solution = Puzzle::FindSolutionBFS(GameControllerBase::GameBoard).value();
+    for (int move = 1; move < solution.MoveCount && move <= mostMoves; ++move) {
+        const int index = solution.Moves[move].HighlightIndex();
+        game.MoveBlock(index, solution.Moves[move].Blocks()[index].Offset());
+    }
+}
+
+// Flings a list to its end and back, letting it coast.
+void ScrollToAndFro(GameDriver& game, std::string_view list) {
+    constexpr int ROUNDS = 3;
+    constexpr int FLINGS = 4;
+    const Engine::Vec2 middle = game.PointOf(list);
+    for (int fling = 0; fling < ROUNDS * 2 * FLINGS; ++fling) {
+        const Engine::Vec2 reach(0, fling / FLINGS % 2 == 0 ? 120 : -120);
+        game.Drag(middle - reach, middle + reach, 0.15);
+        game.Wait(0.7);
+    }
+}
+
+void ReportFrameRate(GameDriver& game, std::string_view where, const Action& play) {
+    // What is measured here is the steady rate; FirstShowings has the frames that load pictures.
+    Timings().TimeFrames(game, Pixels, [&] { game.Wait(0.3); });
+    Timings frames;
+    frames.TimeFrames(game, Pixels, play);
+    Report(fmt::format("frames a second: {}", where), 1000 / frames.Mean(), {Target::AtLeast, 60, "fps"},
+           frames.Spread());
+}
+
+void ReportLongestFrame(GameDriver& game, std::string_view doing, const Action& play) {
+    Timings frames;
+    frames.TimeFrames(game, Pixels, play);
+    Report(fmt::format("longest drawn frame: {}", doing), frames.Slowest(), ONE_OFF_FRAME, frames.Spread());
+}
+
+} // namespace
+
+void StageWork() {
+    constexpr int STAGES = 5;
+    GameDriver game(Save().AtStage(CROWDED_LEVEL, STAGES), ON_SCREEN);
+    Timings frames;
+    for (int stage = 1; stage <= STAGES; ++stage) {
+        game.EnterStage(CROWDED_LEVEL, stage);
+        game.WaitForBoard();
+        frames.TimeFrames(game, ListOnly, [&] { PlayAllButTheLastMove(game); });
+    }
+    ReportOwnWork("stage", frames);
+}
+
+void StageListWork() {
+    GameDriver game(Save().AtStage(TRAVEL_LEVEL, 60), ON_SCREEN);
+    LevelPacks::GoTo(TRAVEL_LEVEL);
+    game.WaitForScreen(SceneType::SelectStage);
+    Timings frames;
+    frames.TimeFrames(game, ListOnly, [&] { ScrollToAndFro(game, "SelectStage/Stages"); });
+    ReportOwnWork("stage list", frames);
+}
+
+// Walks through the first packs by the next button, so changes of scenery and theme are among the layouts.
+void StageLayouts() {
+    constexpr int LAYOUTS = 300;
+    GameDriver game(WithEveryStageOpen(), ON_SCREEN);
+    game.EnterStage(1, 10);
+    Timings layouts;
+    for (int i = 0; i < LAYOUTS; ++i) {
+        game.WaitUntilTappable("BtnStageNext");
+        game.Press(game.PointOf("BtnStageNext"));
+        layouts.TimeFrames(game, ListOnly, [&] { game.Release(); });
+    }
+    Report("laying out the next stage, slowest", layouts.Slowest(), ONE_OFF_FRAME, layouts.Spread());
+}
+
+void FrameRates() {
+    constexpr double SECONDS = 3;
+    constexpr int MOVES = 8;
+    GameDriver game(Save().AtStage(CROWDED_LEVEL, 2), ON_SCREEN);
+    ReportFrameRate(game, "title", [&] { game.Wait(SECONDS); });
+
+    game.EnterStage(CROWDED_LEVEL, 1);
+    game.WaitForBoard();
+    ReportFrameRate(game, "stage", [&] { PlayAllButTheLastMove(game, MOVES); });
+
+    game.SolveStage();
+    game.WaitUntilShown("clear");
+    ReportFrameRate(game, "clear popup over the stage", [&] { game.Wait(SECONDS); });
+}
+
+// The frames in which pictures are read, fonts opened and texts set for the first time.
+void FirstShowings() {
+    GameDriver game(WithEveryStageOpen(), ON_SCREEN);
+    Draw();
+    ReportLongestFrame(game, "new popups", [&] {
+        using enum PopupType;
+        for (const PopupType type : {option, language, shop, inventory, subscription, dailyPuzzleEnter, credit}) {
+            game.Popups().ForceOpen(type);
+            game.Wait(0.5);
+            game.Manager().ClosePopupWithoutTween(type);
+        }
+    });
+
+    game.Popups().ForceOpen(PopupType::language);
+    game.WaitForPopup(PopupType::language);
+    ReportLongestFrame(game, "new languages", [&] {
+        for (const auto& code : Engine::Localization::Languages()) {
+            if (!game.IsOpen(PopupType::language))
+                game.Popups().ForceOpen(PopupType::language);
+            game.TapWhenReady(fmt::format("language/{}", code));
+            game.Wait(0.2);
+        }
+    });
+    game.Manager().ClosePopupWithoutTween(PopupType::language);
+
+    ReportLongestFrame(game, "new places", [&] {
+        for (const int levelID : {1, 5, 10, 15, CROWDED_LEVEL, TRAVEL_LEVEL})
+            game.EnterStage(levelID, 10);
+    });
+}
+
+} // namespace Bench
