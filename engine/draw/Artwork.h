@@ -22,6 +22,9 @@ public:
     // The scale worth rasterising for showing it at `shown`.
     virtual float RasterScale(float shown) const = 0;
     virtual Raster Rasterize(float scale) const = 0;
+    // A scale at which it is quick to rasterise, for an artwork that is slow at larger ones. Such an artwork never
+    // changes, and any thread may rasterise it.
+    virtual std::optional<float> PreviewScale() const { return std::nullopt; }
 
     // Changes when earlier rasters no longer show it.
     int Revision() const { return revision; }

@@ -30,6 +30,8 @@ Catalogue ReadCatalogue() {
         row >> data->lowBorder.x >> data->highBorder.y >> data->highBorder.x >> data->lowBorder.y;
         if (!row || data->size.x <= 0 || data->size.y <= 0)
             throw Error("{}: cannot read \"{}\"", INDEX, line);
+        for (float scale = 0; row >> scale;)
+            data->reductions.push_back(scale);
         catalogue[data->name] = data;
     }
     return catalogue;
@@ -50,9 +52,14 @@ float PictureData::RasterScale(float shown) const {
 }
 
 Raster PictureData::Rasterize(float scale) const {
-    Image pixels = ReadPixels();
+    float present = FullScale();
+    for (const float reduction : reductions) {
+        if (reduction >= scale)
+            present = reduction;
+    }
+    Image pixels = ReadPixels(present);
     Pixels::Premultiply(pixels);
-    for (float present = FullScale(); present > scale; present /= 2)
+    for (; present > scale; present /= 2)
         pixels = Pixels::Halved(pixels);
 
     const Pixels::Region ink = Pixels::InkedRegion(pixels);
@@ -62,14 +69,19 @@ Raster PictureData::Rasterize(float scale) const {
     return {std::move(pixels), {corner / scale, (corner + Vec2(ink.width, ink.height)) / scale}};
 }
 
+std::optional<float> PictureData::PreviewScale() const {
+    return reductions.empty() ? std::nullopt : std::optional(reductions.back());
+}
+
 float PictureData::FullScale() const {
     return name.empty() ? 1 : BAKED_SCALE;
 }
 
-Image PictureData::ReadPixels() const {
+Image PictureData::ReadPixels(float scale) const {
     if (name.empty())
         return image;
-    std::optional<Image> decoded = Image::DecodePng(Resources::Read(name + ".png"));
+    const std::string file = scale == BAKED_SCALE ? name + ".png" : fmt::format("{}@{}.png", name, scale);
+    std::optional<Image> decoded = Image::DecodePng(Resources::Read(file));
     if (!decoded)
         throw Error("the picture {} is damaged", name);
     return std::move(*decoded);

@@ -1,6 +1,7 @@
 #include "engine/draw/Renderer.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Heap.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Pixels.h"
@@ -8,7 +9,6 @@
 #include "engine/draw/TextureCache.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -19,15 +19,6 @@ constexpr Color BLACK{0, 0, 0, 1};
 constexpr Color TRANSPARENT{0, 0, 0, 0};
 constexpr int RECENT_FRAMES = 120;
 constexpr std::string_view NO_DISPLAY_DRIVER = "offscreen";
-
-// Software OpenGL takes megabytes from the heap in every frame and frees them again, as does decoding a large picture.
-// Handing them back to the system each time, as the allocator would, costs many times what the work itself does.
-void KeepFreedMemoryAtHand() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 // What some cameras see, from back to front, on a target of `size` pixels.
 struct Frame {
@@ -72,7 +63,7 @@ public:
     explicit Painter(SDL_Window* window)
         : renderer(CreateRenderer(window), SDL_DestroyRenderer), blending(BestBlending(*renderer)),
           textures(*renderer, IsPremultiplied()) {
-        KeepFreedMemoryAtHand();
+        Heap::TuneForDrawing();
     }
 
     TextureCache& Textures() { return textures; }
@@ -82,7 +73,7 @@ public:
         const glm::ivec2 corner = Screen::ToWindow({0, frame.size.y});
         const SDL_Rect viewport{corner.x, corner.y, static_cast<int>(frame.size.x), static_cast<int>(frame.size.y)};
         SDL_RenderSetViewport(renderer.get(), &viewport);
-        Paint(frame, TextureCache::Fit::LooseWhileMoving);
+        Paint(frame, TextureCache::Fit::Loose);
         SDL_RenderSetViewport(renderer.get(), nullptr);
     }
 
@@ -105,7 +96,8 @@ public:
     }
 
     void Present() {
-        // With no display to hand it to, the driver would put the frame off, or drop it. Asking for a pixel gets it drawn.
+        // With no display to hand it to, the driver would put the frame off, or drop it. Asking for a pixel gets it
+        // drawn.
         if (SDL_GetCurrentVideoDriver() == NO_DISPLAY_DRIVER) {
             const SDL_Rect corner{0, 0, 1, 1};
             Uint32 pixel = 0;

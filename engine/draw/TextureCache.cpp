@@ -1,6 +1,7 @@
 #include "engine/draw/TextureCache.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Heap.h"
 #include "engine/draw/Pixels.h"
 #include "engine/draw/Screen.h"
 
@@ -13,6 +14,8 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t BUDGET_BYTES = 48 << 20;
+// Textures that come and go leave holes in the heap.
+constexpr std::size_t BYTES_BETWEEN_TRIMS = 8 << 20;
 constexpr int KEPT_FRAMES = 60 * 30;
 constexpr int FRAMES_BETWEEN_SWEEPS = 60;
 constexpr int STEADY_FRAMES = 6;
@@ -33,6 +36,15 @@ Texture* Smallest(std::vector<Texture>& textures, float leastScale, bool greyed)
     return best;
 }
 
+Texture* Largest(std::vector<Texture>& textures, bool greyed) {
+    Texture* best = nullptr;
+    for (Texture& texture : textures) {
+        if (texture.greyed == greyed && (!best || texture.scale > best->scale))
+            best = &texture;
+    }
+    return best;
+}
+
 } // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -43,7 +55,7 @@ const Texture& TextureCache::Get(const std::shared_ptr<const Artwork>& artwork, 
                                  Fit fit) {
     Entry& entry = EntryOf(artwork);
     float scale = artwork->RasterScale(shownScale);
-    const bool loose = !IsSteady(entry, scale) && fit == Fit::LooseWhileMoving;
+    const bool loose = !IsSteady(entry, scale) && fit == Fit::Loose;
 
     const auto exact = std::ranges::find_if(entry.textures, [&](const Texture& texture) {
         return texture.greyed == greyed && IsSameScale(texture.scale, scale);
@@ -54,15 +66,19 @@ const Texture& TextureCache::Get(const std::shared_ptr<const Artwork>& artwork, 
         // What starts small is most likely on its way to the size that it was designed at.
         scale = std::max(scale, artwork->RasterScale(Screen::Size().x / Screen::DESIGN_WIDTH));
     }
+    if (!texture && fit == Fit::Loose && scale > artwork->PreviewScale().value_or(scale))
+        texture = &OrderAndPreview(entry, scale, greyed);
     if (!texture)
-        texture = &entry.textures.emplace_back(Make(*artwork, scale, greyed));
+        texture = &Add(entry, scale, greyed, [&] { return artwork->Rasterize(scale); });
     texture->lastUsed = frame;
     return *texture;
 }
 
 void TextureCache::EndFrame() {
+    for (auto& [artwork, entry] : entries)
+        CollectOrder(entry);
     if (frame % FRAMES_BETWEEN_SWEEPS == 0)
-        Release(KEPT_FRAMES);
+        Sweep();
     if (std::exchange(hasGrown, false)) {
         for (int frames = KEPT_FRAMES; frames > 0 && Bytes() > BUDGET_BYTES; frames /= 2)
             Release(frames);
@@ -70,11 +86,23 @@ void TextureCache::EndFrame() {
     ++frame;
 }
 
+void TextureCache::Sweep() {
+    Release(KEPT_FRAMES);
+    if (bytesFreedSinceTrim > BYTES_BETWEEN_TRIMS) {
+        bytesFreedSinceTrim = 0;
+        Heap::Trim();
+    }
+}
+
 void TextureCache::Release(int frames) {
+    const std::size_t held = Bytes();
     for (auto& [artwork, entry] : entries)
         std::erase_if(entry.textures, [&](const Texture& texture) { return texture.lastUsed <= frame - frames; });
-    std::erase_if(entries,
-                  [](const auto& pair) { return pair.second.textures.empty() || pair.second.artwork.expired(); });
+    std::erase_if(entries, [](const auto& pair) {
+        const Entry& entry = pair.second;
+        return (entry.textures.empty() && !entry.order) || entry.artwork.expired();
+    });
+    bytesFreedSinceTrim += held - Bytes();
 }
 
 std::size_t TextureCache::Bytes() const {
@@ -108,13 +136,32 @@ bool TextureCache::IsSteady(Entry& entry, float scale) const {
     return false;
 }
 
-Texture TextureCache::Make(const Artwork& artwork, float scale, bool greyed) {
+Texture& TextureCache::OrderAndPreview(Entry& entry, float scale, bool greyed) {
+    const std::shared_ptr<const Artwork> artwork = entry.artwork.lock();
+    Texture* best = Largest(entry.textures, greyed);
+    if (!best) {
+        const float preview = artwork->PreviewScale().value();
+        best = &Add(entry, preview, greyed, [&] { return artwork->Rasterize(preview); });
+    }
+    if (!entry.order)
+        entry.order = {scale, greyed, std::async(std::launch::async, &Artwork::Rasterize, artwork, scale)};
+    return *best;
+}
+
+void TextureCache::CollectOrder(Entry& entry) {
+    if (!entry.order || entry.order->raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Order order = *std::exchange(entry.order, std::nullopt);
+    Add(entry, order.scale, order.greyed, [&] { return order.raster.get(); });
+}
+
+Texture& TextureCache::Add(Entry& entry, float scale, bool greyed, const std::function<Raster()>& rasterize) {
     ++rasterCount;
     hasGrown = true;
     // An artwork that fails is reported once and left blank, not tried again in every frame.
-    Texture texture{.scale = scale, .greyed = greyed};
+    Texture& texture = entry.textures.emplace_back(Texture{.scale = scale, .greyed = greyed, .lastUsed = frame});
     Guard([&] {
-        auto [image, area] = artwork.Rasterize(scale);
+        auto [image, area] = rasterize();
         if (image.Bytes().empty())
             return;
         if (greyed)

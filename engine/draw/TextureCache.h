@@ -2,6 +2,8 @@
 
 #include "engine/draw/Artwork.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -30,8 +32,9 @@ struct Texture {
 // Keeps textures of the artworks at the scales at which they have lately been drawn.
 class TextureCache {
 public:
-    // While a scale is changing, as in a pop-in, a texture of another scale can do: nobody can see the difference.
-    enum class Fit { Exact, LooseWhileMoving };
+    // Loose lets a texture of another scale stand in where nobody has time to see the difference: while the scale is
+    // changing, as in a pop-in, and for the few frames in which another thread reads a large picture.
+    enum class Fit { Exact, Loose };
 
     // Without `premultiplied`, textures hold straight alpha, for a renderer that can blend nothing else.
     TextureCache(SDL_Renderer& renderer, bool premultiplied) : renderer(renderer), premultiplied(premultiplied) {}
@@ -54,22 +57,35 @@ private:
         std::int64_t last = 0;
     };
 
+    // A raster that another thread is making.
+    struct Order {
+        float scale = 0;
+        bool greyed = false;
+        std::future<Raster> raster;
+    };
+
     struct Entry {
         std::weak_ptr<const Artwork> artwork;
         int revision = 0;
         std::vector<Texture> textures;
         std::vector<Demand> demands;
+        std::optional<Order> order;
     };
 
+    void Sweep();
     Entry& EntryOf(const std::shared_ptr<const Artwork>& artwork);
     bool IsSteady(Entry& entry, float scale) const;
-    Texture Make(const Artwork& artwork, float scale, bool greyed);
+    // Orders the texture unless one is on its way already, and gives the best there is for the meantime.
+    Texture& OrderAndPreview(Entry& entry, float scale, bool greyed);
+    void CollectOrder(Entry& entry);
+    Texture& Add(Entry& entry, float scale, bool greyed, const std::function<Raster()>& rasterize);
 
     SDL_Renderer& renderer;
     bool premultiplied;
     std::unordered_map<const Artwork*, Entry> entries;
     std::int64_t frame = 0;
     std::int64_t rasterCount = 0;
+    std::size_t bytesFreedSinceTrim = 0;
     bool hasGrown = false;
 };
 

@@ -17,6 +17,9 @@ ART = ROOT / "art"
 DATA = ROOT / "data"
 
 PIXELS_PER_UNIT = 2
+# Reading a picture at its full size holds a frame up, so all but the smallest are baked at lesser scales too: the one
+# that most windows need, and for the largest one to show while another is being read. Scale: least area, in units.
+REDUCTIONS = {1: 10_000, 0.25: 150_000}
 PICTURE_INDEX = "pictures.txt"
 
 
@@ -60,10 +63,15 @@ class Plan:
         if "width" not in attributes or "height" not in attributes:
             raise BakeError(f"{name}: the <svg> needs a width and a height")
         borders = attributes.get("data-slice", "0 0 0 0")
-        self.picture_rows.append(f"{name} {attributes['width']} {attributes['height']} {borders}\n")
-        source = svg.encode()
-        self.file(f"{name}.png", source,
-                  lambda target: run(["rsvg-convert", "--zoom", PIXELS_PER_UNIT, "--output", target], source))
+        width, height = attributes["width"], attributes["height"]
+        reductions = [scale for scale, area in REDUCTIONS.items() if float(width) * float(height) >= area]
+        self.picture_rows.append(" ".join([name, width, height, borders, *map(str, reductions)]) + "\n")
+        self.png(f"{name}.png", svg.encode(), PIXELS_PER_UNIT)
+        for scale in reductions:
+            self.png(f"{name}@{scale}.png", svg.encode(), scale)
+
+    def png(self, path, svg, scale):
+        self.file(path, svg, lambda target: run(["rsvg-convert", "--zoom", scale, "--output", target], svg))
 
 
 def plan_data(plan, definitions):

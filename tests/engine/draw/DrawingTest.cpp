@@ -4,6 +4,8 @@
 #include "engine/input/BoxCollider.h"
 #include "tests/support/ScreenTest.h"
 
+#include <thread>
+
 using namespace Engine;
 
 namespace {
@@ -149,6 +151,26 @@ TEST_F(Drawing, OnlyWhatShowsGetsATextureAndLosesItWhenLongUnseen) {
         Camera::RenderToImage(Camera::OnScreen(), 9, 16);
     Renderer::ReleaseUnused();
     EXPECT_EQ(Renderer::GetStatistics().textureBytes, 0u);
+}
+
+TEST_F(Drawing, TheWindowShowsAPreviewOfALargePictureUntilItHasBeenRead) {
+    const Picture backdrop("Title/backdrop");
+    const auto wholeBytes = static_cast<std::size_t>(backdrop.Size().x * backdrop.Size().y) * Image::CHANNELS;
+    const auto bytesAfterAFrame = [] {
+        Renderer::BuildFrame();
+        Renderer::DrawFrame();
+        return Renderer::GetStatistics().textureBytes;
+    };
+    Lay("<Object><Sprite/></Object>", backdrop);
+    const std::size_t previewBytes = wholeBytes / 16;
+    for (int tries = 0; tries < 2000 && bytesAfterAFrame() == previewBytes; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(bytesAfterAFrame(), previewBytes + wholeBytes);
+
+    // A capture cannot wait, and must not be blurred.
+    Renderer::Shutdown();
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::GetStatistics().textureBytes, wholeBytes);
 }
 
 TEST_F(Drawing, TheScreenIsLetterboxedOutsideItsShapes) {

@@ -37,13 +37,12 @@ void PlayAllButTheLastMove(GameDriver& game, int mostMoves = std::numeric_limits
     }
 }
 
-// Flings a list to its end and back, letting it coast.
+// Flings a list up and down, letting it coast.
 void ScrollToAndFro(GameDriver& game, std::string_view list) {
-    constexpr int ROUNDS = 3;
-    constexpr int FLINGS = 4;
+    constexpr int FLINGS = 24;
     const Engine::Vec2 middle = game.PointOf(list);
-    for (int fling = 0; fling < ROUNDS * 2 * FLINGS; ++fling) {
-        const Engine::Vec2 reach(0, fling / FLINGS % 2 == 0 ? 120 : -120);
+    for (int fling = 0; fling < FLINGS; ++fling) {
+        const Engine::Vec2 reach(0, fling % 2 == 0 ? 120 : -120);
         game.Drag(middle - reach, middle + reach, 0.15);
         game.Wait(0.7);
     }
@@ -87,6 +86,16 @@ void StageListWork() {
     ReportOwnWork("stage list", frames);
 }
 
+void DecorationWork() {
+    GameDriver game(Save().AtStage(1, 12).WithItems({3, 29, 37, 41, 48, 49}).Wearing(1, 3, {29, 37}), ON_SCREEN);
+    game.Tap("title/BtnCats");
+    game.TapWhenReady("inventory/BtnDress");
+    game.WaitForPopup(PopupType::profile);
+    Timings frames;
+    frames.TimeFrames(game, ListOnly, [&] { ScrollToAndFro(game, "profile/Wardrobe/Stickers"); });
+    ReportOwnWork("decoration popup", frames);
+}
+
 // Walks through the first packs by the next button, so changes of scenery and theme are among the layouts.
 void StageLayouts() {
     constexpr int LAYOUTS = 300;
@@ -118,8 +127,12 @@ void FrameRates() {
 
 // The frames in which pictures are read, fonts opened and texts set for the first time.
 void FirstShowings() {
-    GameDriver game(WithEveryStageOpen(), ON_SCREEN);
+    GameDriver game(WithEveryStageOpen(), {.driver = ON_SCREEN.driver, .launch = false});
+    game.Step();
     Draw();
+    ReportLongestFrame(game, "splash", [&] { game.WaitUntilTappable("Agreement/BtnYes"); });
+    Timings().TimeFrames(game, Pixels, [&] { game.Launch(); });
+
     ReportLongestFrame(game, "new popups", [&] {
         using enum PopupType;
         for (const PopupType type : {option, language, shop, inventory, subscription, dailyPuzzleEnter, credit}) {

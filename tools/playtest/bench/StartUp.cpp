@@ -1,10 +1,10 @@
 // From the launch to the first frame, and from the splash to the title.
 
+#include "desktop/Window.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/tables/TableCat.h"
 #include "puzzle/tables/TableLevelPack.h"
-#include "desktop/Window.h"
 #include "tools/playtest/Isolated.h"
 #include "tools/playtest/bench/Bench.h"
 

@@ -11,10 +11,10 @@
 namespace {
 
 const std::vector<IsolatedJob> PARTS{
-    {"launch", Bench::FirstFrame},  {"load", Bench::FreshSceneLoad},    {"load", Bench::FinishedSceneLoad},
-    {"hints", Bench::Hints},        {"work", Bench::StageWork},         {"work", Bench::StageListWork},
-    {"layout", Bench::StageLayouts}, {"rates", Bench::FrameRates},      {"hitches", Bench::FirstShowings},
-    {"memory", Bench::Memory},
+    {"launch", Bench::FirstFrame},     {"load", Bench::FreshSceneLoad}, {"load", Bench::FinishedSceneLoad},
+    {"hints", Bench::Hints},           {"work", Bench::StageWork},      {"work", Bench::StageListWork},
+    {"work", Bench::DecorationWork},   {"layout", Bench::StageLayouts}, {"rates", Bench::FrameRates},
+    {"hitches", Bench::FirstShowings}, {"memory", Bench::Memory},
 };
 
 std::vector<std::string> only;
