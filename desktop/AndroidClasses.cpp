@@ -43,10 +43,10 @@ Method AboutPackage(ObjectPtr answer) {
 }
 
 ObjectPtr NewIntent(const Value& action, const Value& data) {
-    const ObjectPtr intent = WithFields({{"action", action}, {"data", data}, {"category", {}}, {"flags", 0}});
+    ObjectPtr intent = WithFields({{"action", action}, {"data", data}, {"category", {}}, {"flags", 0}});
     const auto setter = [weakIntent = std::weak_ptr(intent)](std::string field) -> Method {
         return [weakIntent, field](const Arguments& arguments) {
-            const ObjectPtr self(weakIntent);
+            ObjectPtr self(weakIntent);
             self->fields[field] = arguments.at(0);
             return self;
         };

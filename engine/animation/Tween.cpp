@@ -36,7 +36,7 @@ Task Start(SceneObject* owner, std::function<void(float)> apply, Options options
     std::erase_if(running, [](const Running& tween) { return !tween.task.IsRunning(); });
     std::string name = options.name;
     const auto watched = owner ? std::optional(Handle(owner)) : std::nullopt;
-    const Task task = StartTask(Run(watched, std::move(apply), std::move(options)));
+    Task task = StartTask(Run(watched, std::move(apply), std::move(options)));
     running.push_back({task, std::move(name), owner});
     return task;
 }

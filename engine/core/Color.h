@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace Engine {
 
 // Channels from 0 to 1; alpha is not premultiplied.
@@ -17,7 +19,7 @@ struct Color {
 };
 
 inline unsigned char ToByte(float channel) {
-    return channel > 0 ? static_cast<unsigned char>((channel < 1 ? channel : 1) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<unsigned char>(std::lround((channel < 1 ? channel : 1) * 255)) : 0;
 }
 
 inline Color Lerp(Color from, Color to, float t) {

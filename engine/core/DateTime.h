@@ -55,7 +55,6 @@ public:
     int Hour() const { return static_cast<int>(TimeOfDay() / std::chrono::hours(1)); }
     int Minute() const { return static_cast<int>(TimeOfDay() / std::chrono::minutes(1) % 60); }
     int Second() const { return static_cast<int>(TimeOfDay() / std::chrono::seconds(1) % 60); }
-    int Millisecond() const { return static_cast<int>(TimeOfDay() / std::chrono::milliseconds(1) % 1000); }
     // Since 0001-01-01 00:00.
     std::int64_t Ticks() const { return sinceYearOne.count(); }
 

@@ -55,7 +55,7 @@ Image Halved(const Image& image) {
 
 void Desaturate(Image& image) {
     ForEachPixel(image, [](std::uint8_t* pixel) {
-        std::fill_n(pixel, ALPHA, static_cast<std::uint8_t>(Luminance(pixel[0], pixel[1], pixel[2]) + 0.5f));
+        std::fill_n(pixel, ALPHA, static_cast<std::uint8_t>(std::lround(Luminance(pixel[0], pixel[1], pixel[2]))));
     });
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t MAX_LINES = 500;
 constexpr float FONT_PIXELS = 16;
-constexpr float NUMBER_WIDTH = 160;
 
 // Lays out one option, and returns what the player has just asked of it, if anything.
 using Option = std::function<Action()>;
@@ -185,14 +184,6 @@ void AddSwitch(std::string category, std::string name, std::function<bool()> get
     options[std::move(category)].push_back([=] {
         bool on = get();
         return ImGui::Checkbox(name.c_str(), &on) ? Action([=] { set(on); }) : nullptr;
-    });
-}
-
-void AddNumber(std::string category, std::string name, std::function<int()> get, std::function<void(int)> set) {
-    options[std::move(category)].push_back([=] {
-        int number = get();
-        ImGui::SetNextItemWidth(NUMBER_WIDTH);
-        return ImGui::InputInt(name.c_str(), &number) ? Action([=] { set(number); }) : nullptr;
     });
 }
 

@@ -60,10 +60,6 @@ bool IsPointerDown() {
     return pointer.isDown;
 }
 
-bool PointerWentDown() {
-    return pointer.wentDown;
-}
-
 bool PointerWentUp() {
     return pointer.wentUp;
 }

@@ -9,7 +9,6 @@ enum class Key { Back, Q, Digit9 };
 
 // A press shorter than a frame still lasts one, and a release always comes in a later frame than its press.
 bool IsPointerDown();
-bool PointerWentDown();
 bool PointerWentUp();
 Vec2 PointerPosition();
 

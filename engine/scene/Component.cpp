@@ -22,7 +22,7 @@ Task Component::StartRoutine(Routine routine) {
     }
     std::erase_if(routines, [](const Task& task) { return !task.IsRunning(); });
     // The task is on the list before its first step, which may deactivate this very object.
-    const Task task = Scheduler::Add(std::move(routine));
+    Task task = Scheduler::Add(std::move(routine));
     routines.push_back(task);
     Scheduler::RunFirstStep(task);
     return task;

@@ -40,7 +40,7 @@ void Task::Stop() {
 }
 
 Task StartTask(Routine routine) {
-    const Task task = Scheduler::Add(std::move(routine));
+    Task task = Scheduler::Add(std::move(routine));
     Scheduler::RunFirstStep(task);
     return task;
 }

@@ -6,7 +6,6 @@
 #include "foundation/math/MathUtil.h"
 
 #include <optional>
-#include <ranges>
 
 // Everyday operations on arrays, vectors and spans. Chance comes from the engine's generator, as it stands.
 namespace Tarnex::ArrayExtension {
@@ -56,9 +55,11 @@ int IndexOf(const List& list, const Item& item, int startIndex = 0, int count = 
 
 template <class List, class Item>
 int LastIndexOf(const List& list, const Item& item, int startIndex, int count = -1) {
-    const int last = Length(list) - 1;
-    const int fromEnd = IndexOf(std::views::reverse(list), item, last - startIndex, count);
-    return fromEnd < 0 ? -1 : last - fromEnd;
+    for (int i = startIndex; i >= 0 && i < Length(list) && startIndex - i != count; --i) {
+        if (list[i] == item)
+            return i;
+    }
+    return -1;
 }
 
 // The index wraps round at both ends, so -1 is the last element. Throws Error for an empty list.

@@ -22,7 +22,7 @@ auto BuildTable() {
 // The sine of an angle from 0 to 90.
 float Quadrant(float deg) {
     static const auto SIN90 = BuildTable();
-    return std::isnan(deg) ? deg : SIN90[static_cast<std::size_t>(deg * STEPS_PER_DEGREE + 0.5f)];
+    return std::isnan(deg) ? deg : SIN90[static_cast<std::size_t>(std::lround(deg * STEPS_PER_DEGREE))];
 }
 
 float Fold(float deg) {

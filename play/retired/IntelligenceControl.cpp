@@ -12,9 +12,9 @@ void IntelligenceControl::IntelligenceInfo::Init(int level) {
 }
 
 std::vector<int> IntelligenceControl::IntelligenceInfo::CreateSteps(int min, int max, int stepCount) {
-    std::vector<int> steps;
+    std::vector<int> steps(stepCount);
     for (int i = 0; i < stepCount; ++i)
-        steps.push_back(min + i * ((max - min) / stepCount));
+        steps[i] = min + i * ((max - min) / stepCount);
     return steps;
 }
 

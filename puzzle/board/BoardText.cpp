@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <ranges>
 #include <stdexcept>
 
 namespace BoardText {
 namespace {
+
+// Empty pieces are kept, so that a doubled separator is noticed. An empty text has none.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; !text.empty() && start <= text.size(); start += pieces.back().size() + 1)
+        pieces.push_back(text.substr(start, text.find(separator, start) - start));
+    return pieces;
+}
 
 using enum BlockOrientation::Orientation;
 using Tarnex::BlockType;
@@ -39,7 +46,7 @@ Block ParseEntry(std::string_view entry) {
         fail("does not have five fields");
 
     auto field = fields.begin();
-    for (const auto text : std::views::split(entry, ',')) {
+    for (const std::string_view text : Split(entry, ',')) {
         const auto [end, error] = std::from_chars(text.begin(), text.end(), *field++);
         if (error != std::errc() || end != text.end())
             fail("has a field that is not a whole number");
@@ -74,8 +81,8 @@ void Draw(std::string& grid, const Block& block, char character) {
 Board ParseMap(std::string_view mapText) {
     const std::string_view trimmed = mapText.substr(0, mapText.find_last_not_of(" \t\r\n") + 1);
     std::vector<Block> blocks;
-    for (const auto entry : std::views::split(trimmed, ' '))
-        blocks.push_back(ParseEntry({entry.begin(), entry.end()}));
+    for (const std::string_view entry : Split(trimmed, ' '))
+        blocks.push_back(ParseEntry(entry));
 
     const auto cat = std::ranges::find(blocks.rbegin(), blocks.rend(), BlockType::player, &Block::BlockType);
     if (cat == blocks.rend())

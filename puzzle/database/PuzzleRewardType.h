@@ -1,4 +1,4 @@
 #pragma once
 
 // What a reward consists of. Puzzles and gifts only ever carry hints or coins.
-enum class PuzzleRewardType { Hint, Coin, Random, Player, Count };
+enum class PuzzleRewardType { Random = -1, Hint, Coin, Player, Count };

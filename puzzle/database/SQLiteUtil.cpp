@@ -18,7 +18,7 @@ std::filesystem::path CopyOf(std::string_view file) {
 } // namespace
 
 std::string CheckDataFile(std::string_view file) {
-    const std::string copy = CopyOf(file);
+    std::string copy = CopyOf(file);
     // Nothing writes to the copy, so any difference is damage, and SQLite would notice only some of it.
     if (const std::string shipped = Engine::Resources::Read(file); Engine::Files::Read(copy) != shipped)
         Engine::Files::Replace(copy, shipped);

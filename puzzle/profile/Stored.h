@@ -49,8 +49,8 @@ public:
     operator T() const { return Get(); }
     void operator=(const T& value) const { Set(value); }
     void operator=(const Stored& other) const { Set(other.Get()); }
-    void operator+=(int amount) const requires std::same_as<T, int> { Set(Get() + amount); }
-    void operator-=(int amount) const requires std::same_as<T, int> { Set(Get() - amount); }
+    void operator+=(std::same_as<T> auto amount) const { Set(Get() + amount); }
+    void operator-=(std::same_as<T> auto amount) const { Set(Get() - amount); }
 
 private:
     std::string_view key;

@@ -62,7 +62,7 @@ void DismissPopupsUntil(GameDriver& game, PopupType wanted) {
 std::string StagePath(GameDriver& game, int puzzleID) {
     for (const Engine::SceneObject* row : game.Get("Stages/Rows").Children()) {
         for (const Engine::SceneObject* button : row->Children()) {
-            const std::string path = fmt::format("Stages/{}/{}", row->Name(), button->Name());
+            std::string path = fmt::format("Stages/{}/{}", row->Name(), button->Name());
             if (button->IsActive() && game.Text(path + "/Number") == std::to_string(puzzleID))
                 return path;
         }

@@ -7,7 +7,7 @@
 
 // The lines that the log gets from now on.
 inline std::shared_ptr<std::vector<std::string>> CollectLogLines() {
-    const auto lines = std::make_shared<std::vector<std::string>>();
+    auto lines = std::make_shared<std::vector<std::string>>();
     Engine::Log::AddListener(Engine::Log::Threads::Any,
                              [lines](const std::string& message, auto&&...) { lines->push_back(message); });
     return lines;

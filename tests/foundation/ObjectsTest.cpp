@@ -59,9 +59,9 @@ TEST_F(Objects, SearchesPassOverInactiveObjectsUnlessAskedNotTo) {
 }
 
 TEST_F(Objects, ARowIsSwitchedAtOrUpToAnIndex) {
-    std::vector<Engine::Handle<SceneObject>> row;
-    for (int i = 0; i < 4; ++i)
-        row.emplace_back(SceneObject::Create("Star"));
+    std::vector<Engine::Handle<SceneObject>> row(4);
+    for (auto& star : row)
+        star = SceneObject::Create("Star");
     const struct {
         bool onlyOne, reversed;
         std::string_view expected;

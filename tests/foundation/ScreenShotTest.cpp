@@ -41,12 +41,12 @@ protected:
 };
 
 TEST_F(ScreenShots, CropsAndOverlaysStayInsideThePicture) {
-    EXPECT_EQ(Crop({0.5f, 0.5f, Left, 0, Top, 0}, 100, 100), PixelRect(0, 0, 50, 50));
-    EXPECT_EQ(Crop({0.5f, 0.25f, Center, 0.125f, Bottom, 0.5f}, 101, 100), PixelRect(37, 75, 50, 25));
-    EXPECT_EQ(Crop({2, 1, Right, 0, Middle, -1}, 100, 100), PixelRect(0, 0, 100, 100));
-    EXPECT_EQ(Place({1, 1, Left, 0, Top, 0}, 100, 100, 100, 20), PixelRect(0, 80, 100, 20));
-    EXPECT_EQ(Place({0.5f, 1, Right, 0.5f, Top, 0.5f}, 100, 100, 100, 20), PixelRect(25, 40, 50, 20));
-    EXPECT_EQ(Place({0.5f, 1, Center, 1, Bottom, 0.25f}, 100, 100, 100, 20), PixelRect(50, 20, 50, 20));
+    EXPECT_EQ(Crop({0.5f, 0.5f, Left, 0, Top, 0}, 100, 100), (PixelRect{0, 0, 50, 50}));
+    EXPECT_EQ(Crop({0.5f, 0.25f, Center, 0.125f, Bottom, 0.5f}, 101, 100), (PixelRect{37, 75, 50, 25}));
+    EXPECT_EQ(Crop({2, 1, Right, 0, Middle, -1}, 100, 100), (PixelRect{0, 0, 100, 100}));
+    EXPECT_EQ(Place({1, 1, Left, 0, Top, 0}, 100, 100, 100, 20), (PixelRect{0, 80, 100, 20}));
+    EXPECT_EQ(Place({0.5f, 1, Right, 0.5f, Top, 0.5f}, 100, 100, 100, 20), (PixelRect{25, 40, 50, 20}));
+    EXPECT_EQ(Place({0.5f, 1, Center, 1, Bottom, 0.25f}, 100, 100, 100, 20), (PixelRect{50, 20, 50, 20}));
 }
 
 TEST_F(ScreenShots, TheMiddleOfTheViewArrivesAtTheEndOfTheFrameAtHalfSize) {

@@ -39,7 +39,7 @@ TEST(Texts, GiveColoursOrTransparentBlack) {
     EXPECT_EQ(ToColor("#10203040"), Color::FromBytes(16, 32, 48, 64));
     EXPECT_EQ(ToColor("navy"), Color::FromBytes(0, 0, 128));
     for (const std::string_view bad : {"", "#12", "#12345", "#ggg", "tabby"})
-        EXPECT_EQ(ToColor(bad), Color(0, 0, 0, 0)) << bad;
+        EXPECT_EQ(ToColor(bad), (Color{0, 0, 0, 0})) << bad;
 }
 
 } // namespace

@@ -27,6 +27,7 @@ bool Novelty::AdmitOutline(std::span<const Block> blocks) {
     std::ranges::sort(outline);
 
     std::vector<Outline> lessOne;
+    lessOne.reserve(outline.size());
     for (int index = 0; index < std::ssize(outline); ++index)
         lessOne.push_back(Extensions::ExceptElement(outline, index));
 

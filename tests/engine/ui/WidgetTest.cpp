@@ -61,9 +61,9 @@ TEST_F(Widgets, AnchorsFollowATallerScreenAndBack) {
         Screen::SetWindowSize(360, height);
         RunFrames();
         Named("Bottom").Show();
-        EXPECT_NEAR(Named("Top").Position().y, 600 + extra / 2, 0.01);
-        EXPECT_NEAR(Named("Top").Clone(ui.Get()).Position().y, 600 + extra / 2, 0.01);
-        EXPECT_NEAR(Named("Bottom").Position().y, -600 - extra / 2, 0.01);
+        EXPECT_NEAR(Named("Top").Position().y, 600 + extra / 2.0, 0.01);
+        EXPECT_NEAR(Named("Top").Clone(ui.Get()).Position().y, 600 + extra / 2.0, 0.01);
+        EXPECT_NEAR(Named("Bottom").Position().y, -600 - extra / 2.0, 0.01);
         EXPECT_NEAR(Named<BoxCollider>("List").LocalRect().Size().y, 900 + extra, 0.01);
     }
 }

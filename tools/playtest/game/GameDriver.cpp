@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 static constexpr std::string_view CONSENT_BUTTON = "Agreement/BtnYes";
 
 GameDriver::GameDriver(const Save& save, const GameOptions& options) : Driver(options.driver) {
+    static bool hasRun = false;
+    if (std::exchange(hasRun, true))
+        throw Engine::Error("the game runs only once in a process: run the tests through ctest, or one at a time");
     Phone().online = options.online;
     const std::string servers = options.trustedTime ? timeServer.emplace().Address() : "";
     Engine::Resources::Provide(
