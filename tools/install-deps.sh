@@ -15,7 +15,7 @@ packages=(
     librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(xvfb xauth xdotool clang-format)
+    packages+=(xvfb xauth xdotool clang-format git)
 fi
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
