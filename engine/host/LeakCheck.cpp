@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The sanitizer guesses where a loaded library's thread-local storage ends. Now and then it guesses wrong for the
+// graphics driver's, and the leak check at exit crashes on the wild address.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Libraries stay loaded. What an unloaded one had kept would count as leaked, with no name left to tell it by.
 extern "C" int dlclose(void*) {
     return 0;
