@@ -242,8 +242,9 @@ bool PanelClear::IsMaxLevel() {
     return GameController::IsMaxLevel(GlobalData::CurLevelID);
 }
 
+// A pack that this clear has earned stays locked until the end of the chain announces it, and Next shows then.
 bool PanelClear::IsNextLocked() const {
-    return GlobalData::CurPuzzleID == GameController::EndStageID(GlobalData::CurLevelID) && IsMaxLevel();
+    return !GameController::IsNextStageOpen(GlobalData::CurLevelID, GlobalData::CurPuzzleID);
 }
 
 bool PanelClear::IsButtonsDisabled() const {

@@ -165,6 +165,11 @@ void PanelClearBase::OnGameEvent_NoParam(GameEventType type) {
 void PanelClearBase::OnGameEvent(GameEventType type, const EventParam& /*param*/) {
     if (type == GameEventType::GetPlayerByCoin && btnBuyPlayer)
         btnBuyPlayer->Hide();
+    if (type == GameEventType::OnUnlockLevel) {
+        lockNextButton = IsNextLocked();
+        if (!btnActSkip->IsLive())
+            SetButtonsActive(true);
+    }
 }
 
 Engine::Routine PanelClearBase::DoAfterDelay(float delay, Action action) {

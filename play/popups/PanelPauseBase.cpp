@@ -57,16 +57,11 @@ void PanelPauseBase::OnClick_Exit() {
         AdLocation::exit);
 }
 
+// Either answer closes the pause popup at once. A confirmed retry has asked the stage for its interstitial already,
+// and one action shows one ad at most.
 void PanelPauseBase::OnClick_Replay() {
     if (auto* confirm = GameManager::instance->OpenPopup<PanelRetryConfirm>(PopupType::retryConfirm))
-        confirm->onRetry = [this](bool watchedVideo) { OnRetry(watchedVideo); };
-}
-
-void PanelPauseBase::OnRetry(bool watchedVideo) {
-    if (watchedVideo)
-        CloseSelf();
-    else
-        AdsManager::instance().ForceShowInterstitial([this](bool) { CloseSelf(); }, AdLocation::replay);
+        confirm->onRetry = [this](bool /*watchedVideo*/) { CloseSelf(); };
 }
 
 void PanelPauseBase::OnClick_TestClear() {

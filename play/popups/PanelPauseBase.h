@@ -20,7 +20,6 @@ protected:
 private:
     void OnClick_Exit();
     void OnClick_Replay();
-    void OnRetry(bool watchedVideo);
     void OnClick_TestClear();
 
     Engine::Handle<Engine::UiButton> btnExit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/stage/GameControllerBase.h"
+#include "shell/framework/GlobalData.h"
 #include "shell/framework/PopupType.h"
 #include "shell/framework/SceneType.h"
 
@@ -30,6 +31,8 @@ public:
     // The ids of the first and the last puzzle of the level's pack.
     static int StartStageID(int levelID);
     static int EndStageID(int levelID);
+    // Whether the stage that a clear of this one leads on to can be played: it exists, and is not locked.
+    static bool IsNextStageOpen(int levelID, int puzzleID);
 
     void AddDisRef() { ++disRefCount; }
     void SubDisRef() { --disRefCount; }
@@ -81,7 +84,8 @@ private:
 
     // In GameControllerNavigation.cpp. The neighbours are those that can be walked to, open or not.
     std::optional<StageID> PrevStage() const;
-    std::optional<StageID> NextStage() const;
+    std::optional<StageID> NextStage() const { return NextStageAfter(GlobalData::CurLevelID, curStageID); }
+    static std::optional<StageID> NextStageAfter(int levelID, int puzzleID);
     static bool IsOpen(std::optional<StageID> stage);
     void SetPrevStageButton();
     void SetNextStageButton();

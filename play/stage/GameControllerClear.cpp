@@ -108,9 +108,10 @@ void GameController::OnClickReplayOfPopup(PopupType popupType) {
     Replay();
 }
 
+// The clear popup hides its Next while the next stage is locked, so the stage list is only a way out of the unexpected.
 void GameController::GotoNextStage() {
     HideTransObj();
-    if (const std::optional<StageID> next = NextStage())
+    if (const std::optional<StageID> next = NextStage(); IsOpen(next))
         MoveTo(*next);
     else
         LeaveFor(SceneType::SelectStage);

@@ -43,13 +43,16 @@ std::optional<GameController::StageID> GameController::PrevStage() const {
     return std::nullopt;
 }
 
-std::optional<GameController::StageID> GameController::NextStage() const {
-    const int level = GlobalData::CurLevelID;
-    if (curStageID < EndStageID(level))
-        return StageID{level, curStageID + 1};
-    if (!IsMaxLevel(level))
-        return StageID{level + 1, StartStageID(level + 1)};
+std::optional<GameController::StageID> GameController::NextStageAfter(int levelID, int puzzleID) {
+    if (puzzleID < EndStageID(levelID))
+        return StageID{levelID, puzzleID + 1};
+    if (!IsMaxLevel(levelID))
+        return StageID{levelID + 1, StartStageID(levelID + 1)};
     return std::nullopt;
+}
+
+bool GameController::IsNextStageOpen(int levelID, int puzzleID) {
+    return IsOpen(NextStageAfter(levelID, puzzleID));
 }
 
 bool GameController::IsOpen(std::optional<StageID> stage) {

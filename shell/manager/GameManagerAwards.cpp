@@ -9,6 +9,8 @@
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 
+#include <algorithm>
+
 namespace {
 
 // The weights of the amounts that a video pays, from the least upwards.
@@ -46,7 +48,8 @@ void GameManager::SetCurPlayer() {
     const bool comesBack = IsStageNew() && !awayCats.empty() && Happens(gameSettings.comebackRate);
     const int drawn = Engine::Random::Pick(comesBack ? awayCats : packCats);
     UserStorage::CurPlayer = UserStorage::NextPlayer >= 0 ? UserStorage::NextPlayer : drawn;
-    GlobalData::IsRunAwayPlayer = comesBack;
+    // A cat that the player chose takes the board instead of the wanderer, which stays away.
+    GlobalData::IsRunAwayPlayer = comesBack && std::ranges::count(awayCats, UserStorage::CurPlayer) > 0;
 }
 
 void GameManager::SetRunAway() {

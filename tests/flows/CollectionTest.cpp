@@ -157,6 +157,21 @@ TEST(Walk, EndsWithALaterStageAndPaysTheGiftShown) {
     EXPECT_FALSE(game.IsOpen(PopupType::comeBackConfirm));
 }
 
+// The decoration pickers choose the next cat. The wanderer has not come back when another cat takes the board.
+TEST(Walk, ACatChosenToPlayNextIsNotWelcomedHome) {
+    GameDriver game(Save().AtStage(1, 8).WithCats({14}));
+    UserStorage::SetRunAway(14, true);
+    for (int stage = 8; stage < 30; ++stage) {
+        UserStorage::NextPlayer = 1;
+        game.EnterStage(1, stage);
+        ASSERT_EQ(UserStorage::CurPlayer, 1);
+        EXPECT_FALSE(GlobalData::IsRunAwayPlayer) << "stage " << stage;
+    }
+    game.SolveStage();
+    game.WaitForPopup(PopupType::clear);
+    EXPECT_TRUE(UserStorage::IsRunAway(14));
+}
+
 TEST(Walk, TheBackKeyTakesTheGiftToo) {
     GameDriver game(Save().AtStage(1, 8));
     game.Manager().OpenPopup<PanelComeBackConfirm>(PopupType::comeBackConfirm)->Set(1);

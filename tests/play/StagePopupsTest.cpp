@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 #include "play/popups/PanelMoveReward.h"
 #include "play/reward/PanelHintStageReward.h"
+#include "puzzle/tables/TableLevelPack.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 #include "tests/play/DrawnStage.h"
@@ -56,11 +57,12 @@ TEST(ClearPopup, TheBackKeySkipsTheActAndThenGoesOn) {
     game.WaitUntil([] { return GlobalData::CurPuzzleID == DrawnStage::STAGE + 1; }, "the next stage");
 }
 
-TEST(ClearPopup, OffersNoNextAtTheEndOfATravelPack) {
-    GameDriver game(Save().AtStage(1, 12));
-    const int last = TablePuzzle::instance().GetEndPuzzleID(101);
-    UserStorage::NextPlayer = 1;
-    game.EnterStage(101, last);
+int LastStageOf(int levelID) {
+    return TablePuzzle::instance().GetEndPuzzleID(TableLevelPack::instance().GetLevelPack(levelID));
+}
+
+void ClearTheLastStageAndFindNoNext(GameDriver& game, int levelID) {
+    game.EnterStage(levelID, LastStageOf(levelID));
     EventBus::Dispatch(GameEventType::ReqCheatClear);
     game.WaitForPopup(PopupType::StageAllClear);
     game.Back();
@@ -69,6 +71,33 @@ TEST(ClearPopup, OffersNoNextAtTheEndOfATravelPack) {
     game.Back();
     game.Wait(2);
     EXPECT_TRUE(game.IsOpen(PopupType::clear));
+    EXPECT_EQ(GlobalData::CurLevelID, levelID);
+}
+
+TEST(ClearPopup, OffersNoNextAtTheEndOfATravelPack) {
+    GameDriver game(Save().AtStage(1, 12).With([] { UserStorage::NextPlayer = 1; }));
+    ClearTheLastStageAndFindNoNext(game, 101);
+}
+
+TEST(ClearPopup, OffersNoNextIntoAPackThatTheStarsHaveNotOpened) {
+    GameDriver game(Save().With([] {
+        Save::Reach(1, LastStageOf(1), 1);
+        UserStorage::NextPlayer = 1;
+    }));
+    ClearTheLastStageAndFindNoNext(game, 1);
+    EXPECT_LT(UserStorage::TotalStar, TableLevelPack::instance().GetData(2).UnlockValue);
+}
+
+TEST(PausePopup, ARetryShowsOneInterstitial) {
+    GameDriver game(Save().AtStage(1, 12));
+    game.EnterStage(1, 12);
+    game.Publisher().calls.clear();
+    game.TapWhenReady("BtnPause");
+    game.TapWhenReady("pause/BtnReplay");
+    game.TapWhenReady("retryConfirm/BtnOK");
+    game.WaitForBoard();
+    EXPECT_EQ(game.Publisher().CallsOf("showAd").size(), 1u);
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
 }
 
 TEST(HintPopup, AFailedVideoGivesNothingAndAGiftBringsTheStockButtonBack) {

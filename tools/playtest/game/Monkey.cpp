@@ -5,6 +5,8 @@
 #include "play/board/BlockMovement.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/stages/TableStage.h"
+#include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 
 #include <numeric>
@@ -246,6 +248,10 @@ void Monkey::CheckRules() const {
         throw Engine::Error("the game logged an error: {}", game.LoggedErrors().front());
     if (UserStorage::Coin < 0 || UserStorage::Hint < 0)
         throw Engine::Error("the player has {} coins and {} hints", UserStorage::Coin.Get(), UserStorage::Hint.Get());
+    if (game.Screen() == SceneType::Game && GlobalData::CurLevelID != Constants::LEVEL_ID_DAILY &&
+        !Stage::GameBoard.Blocks().empty() &&
+        TableStage::instance().IsLocked(GlobalData::CurLevelID, GlobalData::CurPuzzleID))
+        throw Engine::Error("the locked stage {}_{} is laid out", GlobalData::CurLevelID, GlobalData::CurPuzzleID);
     const std::span blocks = Stage::GameBoard.Blocks();
     for (std::size_t index = 0; index < blocks.size(); ++index) {
         if (!Board::Check(blocks.first(index), blocks[index]))

@@ -13,8 +13,8 @@ public:
     // Goes on with the game that is saved in `folder`, if there is one.
     explicit Monkey(int seed, const std::string& folder = "");
 
-    // One action. Throws when the game throws, logs an error, lets blocks overlap or a purse go below zero, or does not
-    // let the player get back to the title.
+    // One action. Throws when the game throws, logs an error, lets blocks overlap or a purse go below zero, lays out a
+    // locked stage, or does not let the player get back to the title.
     void Act();
 
     GameDriver& Game() { return game; }

@@ -18,7 +18,9 @@ void ChooseProgress(Dice& dice) {
     const std::vector<int> home = packs.GetNomalLevelIDs();
     const int level = dice.Pick({home.front(), dice.Pick(home), home.back(), dice.Pick(packs.GetTravelLevelIDs())});
     const int stages = TablePuzzle::instance().GetPuzzelCount(packs.GetLevelPack(level));
-    Save::Reach(level, dice.Pick({2 + dice.Below(8), 2 + dice.Below(stages - 1), stages - dice.Below(3)}));
+    const int stage = dice.Pick({2 + dice.Below(8), 2 + dice.Below(stages - 1), stages - dice.Below(3)});
+    // With fewer stars the next pack is often still locked at the end of this one.
+    Save::Reach(level, stage, dice.Pick({3, 3, 1}));
 }
 
 void ChooseCollection(Dice& dice) {

@@ -30,14 +30,14 @@ private:
     std::vector<int> noCats;
 };
 
-void ClearStagesBefore(int levelID, int endPuzzleID) {
+void ClearStagesBefore(int levelID, int endPuzzleID, int stars) {
     TableStage& stages = TableStage::instance();
     const TablePuzzle& puzzles = TablePuzzle::instance();
     const int pack = TableLevelPack::instance().GetLevelPack(levelID);
     stages.Unlock(levelID, puzzles.GetStartPuzzleID(pack));
     for (int id = puzzles.GetStartPuzzleID(pack); id < endPuzzleID && id <= puzzles.GetEndPuzzleID(pack); ++id) {
         stages.SetPlayed(levelID, id);
-        stages.SetStageClear(levelID, id, 3, puzzles.GetMinMove(pack, id), Tarnex::GameClearResult::wonderful);
+        stages.SetStageClear(levelID, id, stars, puzzles.GetMinMove(pack, id), Tarnex::GameClearResult::wonderful);
     }
 }
 
@@ -50,17 +50,17 @@ void OpenEarnedPacks() {
 
 } // namespace
 
-Save& Save::AtStage(int levelID, int puzzleID) {
-    return With([=] { Reach(levelID, puzzleID); });
+Save& Save::AtStage(int levelID, int puzzleID, int stars) {
+    return With([=] { Reach(levelID, puzzleID, stars); });
 }
 
-void Save::Reach(int levelID, int puzzleID) {
+void Save::Reach(int levelID, int puzzleID, int stars) {
     const std::vector<int> home = TableLevelPack::instance().GetNomalLevelIDs();
     // A travel pack is reached from anywhere; the first home pack stands for the way there.
     const auto reached = std::ranges::find(home, levelID);
     for (auto earlier = home.begin(); earlier != (reached != home.end() ? reached : home.begin() + 1); ++earlier)
-        ClearStagesBefore(*earlier, std::numeric_limits<int>::max());
-    ClearStagesBefore(levelID, puzzleID);
+        ClearStagesBefore(*earlier, std::numeric_limits<int>::max(), stars);
+    ClearStagesBefore(levelID, puzzleID, stars);
     OpenEarnedPacks();
     UserStorage::CurLevelID = levelID;
 

@@ -9,9 +9,9 @@
 // A plain Save() is a fresh install.
 class Save {
 public:
-    // Has cleared every stage before this one with three stars, the earlier home packs included, has been through the
-    // tutorials of those stages, owns the first cat, and has opened the packs that those stars have earned.
-    Save& AtStage(int levelID, int puzzleID);
+    // Has cleared every stage before this one with that many stars, the earlier home packs included, has been through
+    // the tutorials of those stages, owns the first cat, and has opened the packs that those stars have earned.
+    Save& AtStage(int levelID, int puzzleID, int stars = 3);
     Save& WithCoins(int coins);
     Save& WithHints(int hints);
     Save& WithCats(std::vector<int> catIDs);
@@ -26,7 +26,7 @@ public:
     Save& With(Action change);
 
     // What AtStage does, for a change that looks at the tables to choose the stage.
-    static void Reach(int levelID, int puzzleID);
+    static void Reach(int levelID, int puzzleID, int stars = 3);
 
     // Writes it to the open preferences.
     void Apply() const;
