@@ -32,8 +32,9 @@ void TraceStageEvent(PellanArt::TraceEvent eventKey, const TraceData& more) {
     TraceEvent(eventKey, data);
 }
 
-void TraceStageStart() {
+void OnStageStart() {
     TraceStageEvent(TraceEvent::start_stage_str);
+    SetStageStartTime();
     const std::string key = CurStageKey();
     if (std::ranges::count(PlayStageIdPerDay, key) == 0) {
         PlayStageIdPerDay.push_back(key);

@@ -22,8 +22,9 @@ inline std::vector<std::string> PlayStageIdPerDay;
 void TraceEvent(PellanArt::TraceEvent eventKey, const TraceData& dataDict = {});
 // The data is "stageid", and then `more`.
 void TraceStageEvent(PellanArt::TraceEvent eventKey, const TraceData& more = {});
-// start_stage_str, and first_start_stage_str too the first time that this launch sees the stage.
-void TraceStageStart();
+// A stage is laid out: start_stage_str, the clock for stage_pass_time starts, and first_start_stage_str follows the
+// first time that this launch sees the stage.
+void OnStageStart();
 // A video has earned a reward: "stageid", and "itemname" for a coin or a hint. Any other type sends nothing.
 void TraceRewardEvent(PellanArt::TraceEvent eventKey, PuzzleRewardType rewardType);
 // An ad has been asked for, and has begun to play.

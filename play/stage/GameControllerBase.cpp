@@ -208,7 +208,7 @@ void GameControllerBase::SetPuzzle() {
 
     EventBus::Dispatch(GameEventType::CreatePuzzle);
     TutoManager::OnStagetStart();
-    Vendor::TraceStageStart();
+    Vendor::OnStageStart();
     disRefCount = 0;
 }
 

@@ -44,10 +44,13 @@ void GiveItem(int itemId, const Action& onEnd) {
         Engine::Call(onEnd);
 }
 
-// Only the time of day of the last offer is stored, and it is read as today's.
+// Only the time of day of the last offer is stored, and it is read on the trusted clock's day, so an offer made late
+// yesterday counts as one to come later today. One that is missing or cannot be read counts as just made.
 bool WasMembershipOfferedLately() {
-    const auto lastOffer = Engine::DateTime::Parse(UserStorage::SubsPopupOpenDate.Get());
-    return lastOffer && TimeUtil::Diff(TimeUtil::Now(), *lastOffer) < SECONDS_BETWEEN_OFFERS;
+    const Engine::DateTime now = TimeUtil::Now();
+    const auto stored = Engine::DateTime::Parse(UserStorage::SubsPopupOpenDate.Get());
+    const Engine::DateTime lastOffer = stored ? now.Date() + stored->TimeOfDay() : now;
+    return TimeUtil::Diff(now, lastOffer) < SECONDS_BETWEEN_OFFERS;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The three chains of popups, each for a player to whom everything is due at once.
+#include "puzzle/profile/EncryptedPrefs.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/time/TimeUtil.h"
 #include "shell/framework/GlobalData.h"
@@ -6,6 +7,8 @@
 #include "tools/playtest/game/GameDriver.h"
 
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -82,6 +85,46 @@ TEST(Chain, OfADailyClearRunsInOrder) {
     game.SolveStage();
     ExpectInTurn(game, {playerReward, itemReward, hintStageReward});
     game.WaitUntilTappable("clearDailyPuzzle/BtnNext");
+}
+
+// A member, a player with an interstitial due and one who was offered it within the hour are spared it.
+TEST(Chain, OffersTheMembershipOnlyWhenNothingStandsInItsWay) {
+    GameDriver game(Save().AtStage(1, 12), {.trustedTime = true});
+    const auto offered = [&] {
+        bool closed = false;
+        game.Manager().OpenPanel_Subscription([&] { closed = true; });
+        const bool opened = game.IsOpen(subscription);
+        if (opened)
+            game.Manager().ClosePopupWithoutTween(subscription);
+        EXPECT_TRUE(closed) << "the chain goes on at once, or when the offer closes";
+        return opened;
+    };
+    const auto offeredAgo = [](Engine::TimeSpan ago) {
+        UserStorage::SubsPopupOpenDate = (TimeUtil::Now() - ago).ToShortTimeString();
+    };
+
+    offeredAgo(2h);
+    UserStorage::IsMembership = true;
+    EXPECT_FALSE(offered()) << "a member";
+    UserStorage::IsMembership = false;
+
+    UserStorage::AdWatchTime = (TimeUtil::Now() - 120s).ToString(UserStorage::TIME_FORMAT);
+    EXPECT_FALSE(offered()) << "an interstitial is due";
+    EncryptedPrefs::DeleteKey(UserStorage::AdWatchTime.Key());
+
+    offeredAgo(59min);
+    EXPECT_FALSE(offered()) << "offered within the hour";
+    UserStorage::SubsPopupOpenDate = "soon";
+    EXPECT_FALSE(offered()) << "the last offer cannot be read";
+    EncryptedPrefs::DeleteKey(UserStorage::SubsPopupOpenDate.Key());
+    EXPECT_FALSE(offered()) << "no offer stored";
+    // The stored time of day is on the trusted clock's day, not the device's.
+    game.JumpClock(-24h);
+    offeredAgo(30min);
+    EXPECT_FALSE(offered()) << "offered within the hour, by a clock a day behind";
+
+    offeredAgo(61min);
+    EXPECT_TRUE(offered());
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "engine/host/Bridge.h"
+#include "engine/scene/Scene.h"
+#include "foundation/events/EventBus.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/ads/AdsPlayControl.h"
 #include "platform/ads/RewardAdButton.h"
 #include "platform/trace/Vendor.h"
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/time/TimeUtil.h"
 #include "shell/framework/GlobalData.h"
 #include "tools/playtest/game/GameDriver.h"
 
@@ -137,6 +141,31 @@ TEST_F(Ads, InterstitialsKeepTheirDistanceUnlessForced) {
         game.Wait(2);
         EXPECT_THAT(answers, ElementsAre(false));
     }
+}
+
+// Due two minutes after the last ad, or after enough clears since the launch: five for a beginner, then three.
+TEST(Interstitials, FallDueByTheClockOrByTheClears) {
+    GameDriver game(Save().AtStage(1, 12));
+    const AdsPlayControl& pacing = *Engine::Scene::Find<AdsPlayControl>();
+    const struct {
+        int clearsThisLaunch;
+        int clearsEver;
+        std::optional<std::chrono::seconds> sinceLastAd;
+        bool due;
+    } cases[] = {{0, 0, {}, false},  {0, 0, 119s, false}, {0, 0, 120s, true}, {3, 5, 119s, false},
+                 {3, 6, 119s, true}, {4, 5, 119s, false}, {5, 5, 119s, true}};
+    int cleared = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("{} clears of {}", row.clearsThisLaunch, row.clearsEver));
+        for (; cleared < row.clearsThisLaunch; ++cleared)
+            EventBus::Dispatch(GameEventType::ClearLevel);
+        UserStorage::ClearNum = row.clearsEver;
+        UserStorage::AdWatchTime =
+            row.sinceLastAd ? (TimeUtil::Now() - *row.sinceLastAd).ToString(UserStorage::TIME_FORMAT) : "";
+        EXPECT_EQ(pacing.CanInterstitialPlay(), row.due);
+    }
+    UserStorage::NoAds = true;
+    EXPECT_FALSE(pacing.CanInterstitialPlay()) << "ad-free";
 }
 
 TEST(Interstitials, SpareTheFirstTwoStages) {
