@@ -1,6 +1,7 @@
 #include "shell/framework/PopupBase.h"
 
 #include "engine/animation/Tweener.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiPanel.h"
 #include "foundation/events/EventBus.h"
@@ -23,15 +24,25 @@ void PopupBase::InitPanels() {
 void PopupBase::InitOpeningTweeners() {
     if (auto* own = Object().Find<Engine::Tweener>())
         openingTweeners.emplace_back(own);
-    for (const Engine::SceneObject* child : Object().Children())
+    for (Engine::SceneObject* child : Object().Children()) {
         std::ranges::copy(child->FindAll<Engine::Tweener>(), std::back_inserter(openingTweeners));
-    if (!openingTweeners.empty())
-        maxDurationTweener = std::ranges::max(openingTweeners, {}, &Engine::Tweener::duration);
+        if (child->Name() == "Backdrop") {
+            backdrop = child;
+            backdropFade = child->Find<Engine::Tweener>();
+        }
+    }
+    // The opening ends with the longest of them, and the dimming's fade may be skipped.
+    std::vector<Engine::Handle<Engine::Tweener>> timed = openingTweeners;
+    if (timed.size() > 1)
+        std::erase(timed, backdropFade);
+    if (!timed.empty())
+        maxDurationTweener = std::ranges::max(timed, {}, &Engine::Tweener::duration);
 }
 
 void PopupBase::Open(Action onFinishOpening, Action onClose) {
     this->onFinishOpening = std::move(onFinishOpening);
     this->onClose = std::move(onClose);
+    const bool stillDimmed = dimmingLiftedInFrame == Engine::Time::FrameCount();
     Show();
     if (!maxDurationTweener) {
         OnFinishOpening();
@@ -40,6 +51,12 @@ void PopupBase::Open(Action onFinishOpening, Action onClose) {
     maxDurationTweener->onFinished = [this] { OnFinishOpening(); };
     for (const auto& tweener : openingTweeners)
         tweener->PlayForward();
+    if (stillDimmed && backdropFade)
+        backdropFade->Finish();
+}
+
+bool PopupBase::IsDimming() const {
+    return backdrop && backdrop->IsActiveInHierarchy() && backdrop->Opacity() > 0;
 }
 
 void PopupBase::OnFinishOpening() {
@@ -53,6 +70,8 @@ void PopupBase::Close(bool tween) {
             tweener->PlayReverse();
         return;
     }
+    if (IsDimming())
+        dimmingLiftedInFrame = Engine::Time::FrameCount();
     for (const auto& tweener : openingTweeners)
         tweener->ResetToBeginning();
     OnCloseEnd();

@@ -12,7 +12,9 @@ class UiPanel;
 // The base of every popup. Popups stand hidden in the main scene; the game manager opens one by its type, and the
 // opener then hands it its data through the popup's own Set.
 //
-// A popup opens by playing the first tweener of its own object and all those of its direct children.
+// A popup opens by playing the first tweener of its own object and all those of its direct children. Its child
+// "Backdrop" dims the screen; it fades in, unless another popup's dimming vanished in this very frame, as when one step
+// of a chain closes and the next opens, so that the dimming does not blink.
 class PopupBase : public Engine::Component {
 public:
     // Once, at start-up. An override calls this first, then binds its buttons.
@@ -45,9 +47,15 @@ protected:
 private:
     void InitOpeningTweeners();
     void OnCloseEnd();
+    bool IsDimming() const;
+
+    // The frame in which a popup that dimmed the screen vanished without fading out.
+    static inline std::int64_t dimmingLiftedInFrame = -1;
 
     std::vector<Engine::Handle<Engine::Tweener>> openingTweeners;
     Engine::Handle<Engine::Tweener> maxDurationTweener;
+    Engine::Handle<Engine::SceneObject> backdrop;
+    Engine::Handle<Engine::Tweener> backdropFade;
     std::vector<Engine::Handle<Engine::UiPanel>> panels;
     Action onFinishOpening;
     Action onClose;

@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "engine/sound/Sound.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/database/TablePuzzle.h"
@@ -32,6 +33,35 @@ void StartFrom(GameDriver& game, std::string_view button, std::string_view step)
 
 bool BoardIs(int day, int index) {
     return GameControllerBase::GameBoard == TablePuzzle::instance().GetDailyPuzzle(day, index);
+}
+
+// A block other than the cat that can slide somewhere, and the cell it would go to.
+std::pair<int, int> AnyOtherMove() {
+    for (const Board& next : GameControllerBase::GameBoard.GetLegalMoves()) {
+        if (const int index = next.HighlightIndex(); index != 0)
+            return {index, next.Blocks()[index].Offset()};
+    }
+    throw Engine::Error("no block but the cat can move");
+}
+
+// Both of the paid-undo tip's buttons go on with the undo here too, so that the tip never stays over the board.
+TEST(DailyPuzzles, ThePaidUndoTipLetsThePlayerGoOn) {
+    GameDriver game(Regular().WithCoins(10), {.trustedTime = true});
+    StartFrom(game, "title/BtnDaily", "Step1");
+    const auto [index, cell] = AnyOtherMove();
+    const int home = GameControllerBase::GameBoard.Blocks()[index].Offset();
+    for (int move = 0; move < 6; ++move)
+        game.MoveBlock(index, move % 2 == 0 ? cell : home);
+    for (int undo = 0; undo < 6; ++undo) {
+        game.Tap("BtnUnDo");
+        game.Wait(0.5);
+    }
+    game.TapWhenReady("TutorialUndoStep/BtnEquip");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.IsShown("TutorialUndoStep"));
+    EXPECT_EQ(UserStorage::Coin, 7);
+    game.WaitForBoard();
+    game.MoveBlock(index, cell);
 }
 
 TEST(DailyPuzzles, ThreeArePlayedForTheirGiftsAndTheNextSetOpensAtMidnight) {
