@@ -53,7 +53,8 @@ PangoContext* SharedContext() {
     return context;
 }
 
-// Korean may break between any two syllables, but reads far better broken at its spaces.
+// Korean may break between any two syllables, and Thai between any two words its dictionary knows. Both read far better
+// broken only at their spaces, which in Thai stand between phrases.
 void KeepWordsWhole(PangoAttrList& attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
@@ -83,7 +84,7 @@ public:
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         const std::string language(style.language);
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
-        if (language == "ko")
+        if (language == "ko" || language == "th")
             KeepWordsWhole(*attributes, valid.get());
         pango_layout_set_attributes(layout.get(), attributes.get());
     }
