@@ -54,11 +54,13 @@ PangoContext* SharedContext() {
 }
 
 // Korean may break between any two syllables, and Thai between any two words its dictionary knows. Both read far better
-// broken only at their spaces, which in Thai stand between phrases.
+// broken only at their spaces, which in Thai stand between phrases. A run of plain ASCII, such as a path, still breaks
+// where it may.
 void KeepWordsWhole(PangoAttrList& attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        if (end > start) {
+        const std::string_view word = text.substr(start, end - start);
+        if (std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             PangoAttribute* whole = pango_attr_allow_breaks_new(false);
             whole->start_index = start;
             whole->end_index = end;
