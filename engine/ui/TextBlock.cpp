@@ -53,11 +53,14 @@ PangoContext* SharedContext() {
     return context;
 }
 
-// Korean may break between any two syllables, but reads far better broken at its spaces.
+// Korean may break between any two syllables, and Thai between any two words its dictionary knows. Both read far better
+// broken only at their spaces, which in Thai stand between phrases. A run of plain ASCII, such as a path, still breaks
+// where it may.
 void KeepWordsWhole(PangoAttrList& attributes, std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        if (end > start) {
+        const std::string_view word = text.substr(start, end - start);
+        if (std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             PangoAttribute* whole = pango_attr_allow_breaks_new(false);
             whole->start_index = start;
             whole->end_index = end;
@@ -83,7 +86,7 @@ public:
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         const std::string language(style.language);
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
-        if (language == "ko")
+        if (language == "ko" || language == "th")
             KeepWordsWhole(*attributes, valid.get());
         pango_layout_set_attributes(layout.get(), attributes.get());
     }

@@ -70,7 +70,9 @@ TEST_F(Labels, WrapThenShrinkToStayInTheirBox) {
         {"ru", "Достопримечательность", 80, 1, true},
         {"zh-cn", "滑动方块让小猫走到出口", 80, 2, false},
         {"ko", "고양이를탈출시켜주세요", 80, 1, true},
-        {"th", "เลื่อนบล็อกเพื่อให้แมวออก", 80, 2, false},
+        {"th", "เลื่อนบล็อก เพื่อให้แมวออก", 80, 2, false},
+        {"th", "เลื่อนบล็อกเพื่อให้แมวออก", 80, 1, true},
+        {"th", "ที่ /tmp/cats/privacy.html", 80, 2, false},
     };
     for (const auto& [language, text, height, lines, shrinks] : cases) {
         SCOPED_TRACE(text);
