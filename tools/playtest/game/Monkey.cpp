@@ -2,6 +2,8 @@
 
 #include "engine/draw/Screen.h"
 #include "engine/input/BoxCollider.h"
+#include "foundation/events/EventBus.h"
+#include "platform/trace/Vendor.h"
 #include "play/board/BlockMovement.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/profile/UserStorage.h"
@@ -33,7 +35,20 @@ bool IsStageScreen(SceneType screen) {
 } // namespace
 
 Monkey::Monkey(int seed, const std::string& folder)
-    : dice(seed), game(ChooseSave(seed, folder), ChooseOptions(seed, folder)) {}
+    : dice(seed), game(ChooseSave(seed, folder), ChooseOptions(seed, folder)) {
+    EventBus::Subscribe(this, &Monkey::OnGameEvent);
+}
+
+Monkey::~Monkey() {
+    EventBus::Unsubscribe(this, &Monkey::OnGameEvent);
+}
+
+// The run's level may move on under a cleared board, on the way to the next pack; what is laid out must be open.
+void Monkey::OnGameEvent(GameEventType type) {
+    if (type == GameEventType::CreatePuzzle && GlobalData::CurLevelID != Constants::LEVEL_ID_DAILY &&
+        TableStage::instance().IsLocked(GlobalData::CurLevelID, GlobalData::CurPuzzleID))
+        lockedStageLaidOut = Vendor::CurStageKey();
+}
 
 void Monkey::Act() {
     static constexpr struct {
@@ -248,10 +263,8 @@ void Monkey::CheckRules() const {
         throw Engine::Error("the game logged an error: {}", game.LoggedErrors().front());
     if (UserStorage::Coin < 0 || UserStorage::Hint < 0)
         throw Engine::Error("the player has {} coins and {} hints", UserStorage::Coin.Get(), UserStorage::Hint.Get());
-    if (game.Screen() == SceneType::Game && GlobalData::CurLevelID != Constants::LEVEL_ID_DAILY &&
-        !Stage::GameBoard.Blocks().empty() &&
-        TableStage::instance().IsLocked(GlobalData::CurLevelID, GlobalData::CurPuzzleID))
-        throw Engine::Error("the locked stage {}_{} is laid out", GlobalData::CurLevelID, GlobalData::CurPuzzleID);
+    if (lockedStageLaidOut)
+        throw Engine::Error("the locked stage {} was laid out", *lockedStageLaidOut);
     const std::span blocks = Stage::GameBoard.Blocks();
     for (std::size_t index = 0; index < blocks.size(); ++index) {
         if (!Board::Check(blocks.first(index), blocks[index]))

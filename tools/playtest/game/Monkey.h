@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/events/GameEventType.h"
 #include "tools/playtest/game/Dice.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 // Plays at random, on a phone where everything goes wrong, and checks after each action that the game has kept its
@@ -12,6 +14,9 @@ class Monkey {
 public:
     // Goes on with the game that is saved in `folder`, if there is one.
     explicit Monkey(int seed, const std::string& folder = "");
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     // One action. Throws when the game throws, logs an error, lets blocks overlap or a purse go below zero, lays out a
     // locked stage, or does not let the player get back to the title.
@@ -55,6 +60,7 @@ private:
     bool IsOnStage() const;
     bool IsAtTitle() const;
 
+    void OnGameEvent(GameEventType type);
     void Note(std::string_view what);
     void CheckRules() const;
     void CheckBlocksStandOnTheirCells() const;
@@ -65,4 +71,5 @@ private:
     std::deque<std::string> trail;
     std::set<SceneType> screensSeen;
     std::set<PopupType> popupsSeen;
+    std::optional<std::string> lockedStageLaidOut;
 };
