@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 namespace Engine::Time {
 namespace {
 
@@ -14,6 +16,17 @@ double elapsed = 0;
 double realElapsed = 0;
 std::int64_t frameCount = 0;
 std::function<Instant()> wallClock;
+std::function<double()> sleeplessClock;
+
+double SystemSleepless() {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
 
 } // namespace
 
@@ -49,6 +62,10 @@ Instant WallClock() {
     return wallClock ? wallClock() : std::chrono::system_clock::now();
 }
 
+double Sleepless() {
+    return sleeplessClock ? sleeplessClock() : SystemSleepless();
+}
+
 void BeginFrame(double realSeconds) {
     realDelta = static_cast<float>(std::min(realSeconds, LONGEST_FRAME));
     delta = realDelta * scale;
@@ -59,6 +76,10 @@ void BeginFrame(double realSeconds) {
 
 void ReplaceWallClock(std::function<Instant()> clock) {
     wallClock = std::move(clock);
+}
+
+void ReplaceSleeplessClock(std::function<double()> clock) {
+    sleeplessClock = std::move(clock);
 }
 
 } // namespace Engine::Time

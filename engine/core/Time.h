@@ -25,9 +25,14 @@ void SetScale(float scale);
 using Instant = std::chrono::system_clock::time_point;
 Instant WallClock();
 
+// Seconds from some moment before the launch, on a clock that runs on while the computer sleeps, as the wall clock
+// does. It is for spans that must keep pace with the wall clock; all other timing keeps to the frames.
+double Sleepless();
+
 // For the frame loop: a new frame begins, `realSeconds` after the last.
 void BeginFrame(double realSeconds);
 // For headless runs. An empty function goes back to the system's clock.
 void ReplaceWallClock(std::function<Instant()> clock);
+void ReplaceSleeplessClock(std::function<double()> clock);
 
 } // namespace Engine::Time

@@ -11,6 +11,7 @@ public:
     SingletonClass& operator=(const SingletonClass&) = delete;
 
     static T& instance() {
+        // A function's static is made once, under a lock of its own: a second thread waits for the first.
         static T object;
         return object;
     }

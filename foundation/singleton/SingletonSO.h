@@ -14,6 +14,7 @@ template <class T>
 class SingletonSO : public Engine::Asset {
 public:
     static T& instance() {
+        // Read once, under the lock that guards a function's static.
         static T settings = Read();
         return settings;
     }

@@ -41,8 +41,8 @@ void ShopMenuSolution(SceneObject& shopObject) {
 }
 
 SceneObject* FixHintButton(Engine::Component& button) {
-    SceneObject* icon = button.Object().FindChild("BtnHintRoot/BtnHint/SprIcon");
-    if (!icon)
+    SceneObject* icon = button.Object().FindNearest("BtnHintRoot/BtnHint/SprIcon");
+    if (!icon || !button.Object().FindNearest("BtnHintRoot/BtnHint"))
         return nullptr;
     SceneObject& adIcon = CopyIcon(*icon, *icon->Parent(), "adIcon", AD_ICON_POSITION);
     auto& sprite = adIcon.Get<Engine::Sprite>();

@@ -13,7 +13,8 @@ inline bool WillHideShopEntry = true;
 void BtnShopHandler(Engine::Component& screen);
 void ShopMenuSolution(Engine::SceneObject& shopObject);
 
-// Puts a video badge on the stage's hint button. Null when the button has no "BtnHintRoot/BtnHint/SprIcon" to copy.
+// Puts a video badge on the stage's hint button, copied from the icon at "BtnHintRoot/BtnHint/SprIcon" below it. Null
+// when there is none.
 Engine::SceneObject* FixHintButton(Engine::Component& button);
 // Moves the attendance popup's pointing hand from its plain button to its video button.
 void AttendenceUIFix(Engine::Component& panel);

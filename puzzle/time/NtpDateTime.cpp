@@ -42,7 +42,7 @@ void NtpDateTime::Synchronize() {
 }
 
 Engine::DateTime NtpDateTime::Now() const {
-    return dateSynchronized ? ntpDate.AddSeconds(Engine::Time::RealElapsed() - responseReceivedTime)
+    return dateSynchronized ? ntpDate.AddSeconds(Engine::Time::Sleepless() - responseReceivedTime)
                             : Engine::DateTime::Now();
 }
 
@@ -100,7 +100,7 @@ Engine::Routine NtpDateTime::WaitForResponse() {
         // Judged in universal time: west of Greenwich a zero timestamp is still 1899.
         if (const Engine::DateTime sent = request->TransmitTime(); sent.Year() != UNSET_YEAR) {
             ntpDate = sent.ToLocalTime();
-            responseReceivedTime = Engine::Time::RealElapsed();
+            responseReceivedTime = Engine::Time::Sleepless();
             dateSynchronized = true;
             Engine::Log::Info("Date is synchronized : " + Now().ToString());
         }

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The trusted clock. It asks the servers of "Settings/TimeServers" in turn, each at most once, and from the first good
-// answer counts on in real time, so that setting the device's clock wins the player nothing.
+// answer counts on in real time, so that setting the device's clock wins the player nothing. Real time goes on while
+// the computer sleeps: a night with the lid closed is a night on this clock too.
 class NtpDateTime final : public SingletonMB<NtpDateTime> {
 public:
     // Starts asking. Later calls do nothing.
@@ -41,6 +42,7 @@ private:
     Engine::Task responseRoutine;
 
     Engine::DateTime ntpDate;
+    // On Engine::Time::Sleepless.
     double responseReceivedTime = 0;
     bool dateSynchronized = false;
     bool init = false;

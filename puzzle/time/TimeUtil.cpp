@@ -81,7 +81,13 @@ DateTime ConvertTimeStampToDateTime(double timestamp) {
 }
 
 std::string ConvertTime(float sec) {
-    return Tarnex::TimeUtil::ConvertTime_HHMMSS(sec);
+    // Each part is floored on its own, so a time gone by reads as negative parts: -5 s is "-01:-05".
+    const auto floored = [](float value) { return static_cast<int>(std::floor(value)); };
+    const auto twoDigits = [](int number) { return fmt::format("{}{:02}", number < 0 ? "-" : "", std::abs(number)); };
+    const int hours = floored(sec / DT_HOUR);
+    const std::string rest = twoDigits(floored(std::fmod(sec / DT_MINUTE, static_cast<float>(DT_MINUTE)))) + ":" +
+                             twoDigits(floored(std::fmod(sec, static_cast<float>(DT_MINUTE))));
+    return hours < 1 ? rest : twoDigits(hours) + ":" + rest;
 }
 
 std::string ConvertTime(int sec) {

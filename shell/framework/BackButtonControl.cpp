@@ -27,6 +27,13 @@ void BackButtonControl::CloseTopPopup() {
         top->OnBackKey();
 }
 
+void BackButtonControl::HandleBackBtn_Option() {
+    if (CanExit())
+        GameManager::instance->ChangeTo(SceneType::title);
+    else
+        CloseTopPopup();
+}
+
 void BackButtonControl::LeaveScreen() const {
     GameManager& manager = *GameManager::instance;
     switch (screen) {

@@ -14,6 +14,9 @@ public:
     static bool IsScreenBlocked();
     static void CloseTopPopup();
 
+    // The back key of a screen of options: the top popup closes, or else the title comes back. No screen is one yet.
+    static void HandleBackBtn_Option();
+
 private:
     void OnUpdate() override;
     void LeaveScreen() const;

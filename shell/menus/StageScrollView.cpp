@@ -7,6 +7,8 @@
 #include "shell/framework/GlobalData.h"
 #include "shell/menus/StageButton.h"
 
+#include <algorithm>
+
 namespace {
 
 const Engine::Registration<StageScrollView> registration;
@@ -29,9 +31,20 @@ void StageScrollView::SetDatas(bool resetPosition, Action onSet) {
 }
 
 int StageScrollView::GetDataIdCenterOn() const {
-    const int first = TablePuzzle::instance().GetStartPuzzleID(CurrentDbPack());
-    const std::vector<int> playable = TableStage::instance().GetPlayableStageIds(GlobalData::CurLevelID);
-    return playable.empty() ? first : playable.front() - (playable.front() - first) % STAGE_COUNT_PER_VIEW;
+    const TableStage& stages = TableStage::instance();
+    const Records& rows = ItemDataList();
+    // Judged as the buttons show the stages, so that the debug switch that opens them all is heeded.
+    const auto toPlay = std::ranges::find_if(rows, [&](const Record& record) {
+        const auto& row = static_cast<const StageScrollViewItem::Data&>(*record);
+        for (int id = row.startIndex; id <= row.endIndex; ++id) {
+            if (!stages.IsCleared(GlobalData::CurLevelID, id) && !stages.IsLocked(GlobalData::CurLevelID, id))
+                return true;
+        }
+        return false;
+    });
+    if (toPlay != rows.end())
+        return (*toPlay)->dataID;
+    return rows.empty() ? TablePuzzle::instance().GetStartPuzzleID(CurrentDbPack()) : rows.front()->dataID;
 }
 
 void StageScrollViewItem::OnCreated() {

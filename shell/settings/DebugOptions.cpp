@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/DebugConsole.h"
+#include "engine/scene/Scene.h"
 #include "foundation/events/EventBus.h"
 #include "platform/bridge/DebugEntry.h"
 #include "platform/bridge/GameConfig.h"
@@ -12,6 +13,9 @@ namespace DebugOptions {
 namespace {
 
 namespace Console = Engine::DebugConsole;
+
+// The read-out of the two clocks, in the main scene.
+constexpr std::string_view TIME_TEST = "NTPTimeTest";
 
 bool _allStageOpen = false;
 bool _allCat = false;
@@ -36,6 +40,17 @@ void AddToConsole() {
     AddSwitch("AllStageOpen", _allStageOpen, UserStorage::AllStageOpen);
     AddSwitch("AllCatOpen", _allCat, UserStorage::AllCat);
     AddSwitch("AllItemsOpen", _allItem, UserStorage::AllItem);
+    Console::AddSwitch("Clock", "NTPTimeTest", IsTimeTestShown, ShowTimeTest);
+}
+
+bool IsTimeTestShown() {
+    const Engine::SceneObject* readOut = Engine::Scene::Root().FindNearest(TIME_TEST);
+    return readOut && readOut->IsActive();
+}
+
+void ShowTimeTest(bool on) {
+    if (Engine::SceneObject* readOut = Engine::Scene::Root().FindNearest(TIME_TEST))
+        readOut->SetActive(on);
 }
 
 void CloseEntry() {

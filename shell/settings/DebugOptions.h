@@ -15,6 +15,9 @@ void ClearCurStage();
 void AddCoins();
 void AddHint();
 void SetHintZero();
+// The device's time beside the trusted time, over every screen of the main scene.
+bool IsTimeTestShown();
+void ShowTimeTest(bool on);
 // Moves the run date off today, which the day-change watcher takes for a new day.
 void DayPlusOne();
 

@@ -1,4 +1,5 @@
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/time/TimeUtil.h"
 #include "shell/manager/GameManager.h"
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/game/GameDriver.h"
@@ -72,6 +73,17 @@ TEST(Attendance, TheVideoMayComeFirstAndMidnightRenewsBothGifts) {
     EXPECT_TRUE(game.IsShown("Day00/OFF"));
     Claim(game, "BtnGetOn");
     EXPECT_EQ(UserStorage::Coin.Get(), 140);
+}
+
+TEST(Attendance, ANightWithTheLidClosedIsANightToo) {
+    GameDriver game(Save().AtStage(1, 12), InMarch(10));
+    Claim(game, "BtnGetOn");
+    EXPECT_FALSE(UserStorage::Attendance);
+
+    game.Sleep(14 * 3600);
+    game.Wait(2);
+    EXPECT_TRUE(UserStorage::Attendance);
+    EXPECT_EQ(TimeUtil::Now().Day(), 11);
 }
 
 TEST(Attendance, ACalendarLeftOpenThroughMidnightTurnsToTheNewDay) {

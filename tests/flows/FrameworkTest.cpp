@@ -1,5 +1,6 @@
 #include "foundation/events/EventBus.h"
 #include "puzzle/profile/UserStorage.h"
+#include "shell/framework/BackButtonControl.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/manager/GameManager.h"
 #include "tests/support/ChildProcess.h"
@@ -76,6 +77,22 @@ TEST(Popups, ALaterOneShieldsAnEarlierAndNoneOpensTwice) {
     EXPECT_THAT(game.Popups().OpenTypes(), ElementsAre(PopupType::notice, PopupType::exitGame));
     EXPECT_FALSE(game.CanTap("notice/BtnOK"));
     EXPECT_TRUE(game.CanTap("exitGame/BtnStay"));
+}
+
+TEST(BackKey, OnAScreenOfOptionsItClosesThePopupOnTopAndThenGoesToTheTitle) {
+    GameDriver game(Save().AtStage(1, 10));
+    game.Manager().ChangeToSelectStage(1);
+    game.WaitForScreen(SceneType::SelectStage);
+    game.TapWhenReady("SelectStage/BtnOption");
+    game.WaitForPopup(PopupType::option);
+
+    BackButtonControl::HandleBackBtn_Option();
+    game.Settle();
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
+    EXPECT_EQ(game.Screen(), SceneType::SelectStage);
+
+    BackButtonControl::HandleBackBtn_Option();
+    game.WaitForScreen(SceneType::title);
 }
 
 TEST(RunDate, OnlyALaunchOnALaterDayCountsAsOneNewDay) {

@@ -131,6 +131,15 @@ TEST(Menus, TheStageListOpensOnTheNextStageOrElseAtItsStart) {
     EXPECT_TRUE(game.CanTap(StagePath(game, 1)));
 }
 
+TEST(Menus, WithEveryStageOpenTheListOpensOnTheFirstStageNotCleared) {
+    GameDriver game(Save().AtStage(1, 10));
+    UserStorage::AllStageOpen = true;
+    // Played through the switch: only the stage after it is open in the record.
+    TableStage::instance().SetStageClear(3, 43, 3, 20, Tarnex::GameClearResult::good);
+    ListStages(game, 3);
+    EXPECT_TRUE(game.CanTap(StagePath(game, 1)));
+}
+
 TEST(Menus, DraggingACardScrollsTheListWithoutChoosingIt) {
     GameDriver game(Save().AtStage(20, 1));
     ListPacks(game);

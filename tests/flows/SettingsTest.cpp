@@ -6,6 +6,8 @@
 #include "puzzle/database/TablePuzzle.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
+#include "puzzle/time/NtpDateTime.h"
+#include "puzzle/time/TimeUtil.h"
 #include "shell/manager/GameManager.h"
 #include "shell/popups/PanelNotification.h"
 #include "shell/settings/DebugOptions.h"
@@ -164,6 +166,22 @@ TEST_F(DebugOverlay, OpensTheConsoleAndCanBePutAwayFromIt) {
     DebugOptions::CloseEntry();
     EXPECT_FALSE(Engine::DebugConsole::IsShown());
     EXPECT_FALSE(game.IsShown("DebugRoot"));
+}
+
+TEST(TimeReadOut, StartsHiddenAndShowsBothClocksOnceSwitchedOn) {
+    GameDriver game({}, {.trustedTime = true});
+    EXPECT_FALSE(DebugOptions::IsTimeTestShown());
+    EXPECT_FALSE(game.IsShown("NTPTimeTest"));
+
+    DebugOptions::ShowTimeTest(true);
+    game.Step();
+    EXPECT_TRUE(game.IsShown("NTPTimeTest"));
+    EXPECT_EQ(game.Text("NTPTimeTest/Local"), Engine::DateTime::Now().ToString());
+    const NtpDateTime& clock = NtpDateTime::instance();
+    EXPECT_EQ(game.Text("NTPTimeTest/Server"),
+              fmt::format("China - {}\nTime: {}", clock.GetCurNtpServer(), TimeUtil::Now().ToString()));
+    DebugOptions::ShowTimeTest(false);
+    EXPECT_FALSE(game.IsShown("NTPTimeTest"));
 }
 
 TEST(Review, TheStarsDecideWhetherItIsAnsweredAndTheStoreOpens) {

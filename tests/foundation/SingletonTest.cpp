@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace {
 
 using Singletons = SceneTest;
@@ -18,6 +20,24 @@ struct Manager : SingletonMB<Manager> {
 };
 
 struct Helper : Tarnex::SingletonMB2<Helper> {};
+
+// Whether another thread finds the type's lock taken while an instance is being made.
+template <class Base>
+struct Watched : Base {
+    void OnCreated() override {
+        lockedMeanwhile = !std::async(std::launch::async, [] {
+                               const bool free = Base::syncRoot.try_lock();
+                               if (free)
+                                   Base::syncRoot.unlock();
+                               return free;
+                           }).get();
+    }
+
+    bool lockedMeanwhile = false;
+};
+struct LibraryService : Watched<Tarnex::SingletonMB<LibraryService>> {};
+struct LibraryHelper : Watched<Tarnex::SingletonMB2<LibraryHelper>> {};
+struct GameService : Watched<SingletonMB<GameService>> {};
 
 template <class T>
 struct Lives : Tarnex::SingletonSO<T> {
@@ -64,6 +84,12 @@ TEST_F(Singletons, OneInTheSceneIsTakenAndASecondReported) {
     EXPECT_EQ(&Helper::instance(), &placed);
     EXPECT_EQ(&Helper::instance(), &placed);
     EXPECT_THAT(*log, testing::ElementsAre(testing::StartsWith("[SingletonMB2] Something went really wrong  - ")));
+}
+
+TEST_F(Singletons, TheLibrarysOwnAreMadeUnderALockOfTheirType) {
+    EXPECT_TRUE(LibraryService::instance().lockedMeanwhile);
+    EXPECT_TRUE(LibraryHelper::instance().lockedMeanwhile);
+    EXPECT_FALSE(GameService::instance().lockedMeanwhile);
 }
 
 TEST_F(Singletons, SettingsComeFromTheirFileOrKeepTheirDefaults) {

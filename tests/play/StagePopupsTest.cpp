@@ -1,4 +1,6 @@
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Label.h"
+#include "play/hint/HintButton.h"
 #include "play/popups/PanelMoveReward.h"
 #include "play/reward/PanelHintStageReward.h"
 #include "puzzle/tables/TableLevelPack.h"
@@ -115,6 +117,23 @@ TEST(HintPopup, AFailedVideoGivesNothingAndAGiftBringsTheStockButtonBack) {
     game.WaitForBoard();
     EXPECT_TRUE(GameControllerBase::HintMode);
     EXPECT_EQ(UserStorage::Hint, 0);
+}
+
+TEST(HintButton, ShowsAVideoInTheCornerOnlyWhileNoHintIsInStock) {
+    DrawnStage game;
+    ASSERT_TRUE(game.IsShown("HintButton/adIcon"));
+    const auto& icon = game.Get("HintButton/adIcon").Get<Engine::Sprite>();
+    EXPECT_EQ(icon.GetPicture().Name(), "Ui/UI_icon_ad");
+    EXPECT_EQ(icon.Size(), Engine::Vec2(44, 30));
+    EXPECT_EQ(icon.depth, 20);
+    EXPECT_FALSE(game.IsShown("HintButton/Count"));
+
+    UserStorage::Hint = 2;
+    game.Get("HintButton").Get<HintButton>().UpdateADIcon();
+    EXPECT_FALSE(game.IsShown("HintButton/adIcon"));
+    EXPECT_EQ(game.Text("HintButton/Count"), "2");
+    const auto subtree = game.Get("HintButton").Subtree(Engine::Search::All);
+    EXPECT_EQ(std::ranges::count(subtree, "adIcon", &Engine::SceneObject::Name), 1) << "made once";
 }
 
 TEST(MoveReward, RoundsTiesToEvenAndIsNeverNothing) {

@@ -41,6 +41,14 @@ protected:
     bool RunUntilSynchronized() {
         return RunUntil([this] { return clock.DateSynchronized(); });
     }
+    // With the day-change watcher running, on the evening of the run's first day.
+    bool SynchronizeOnTheEve(const LoopbackTimeServer& server) {
+        UserStorage::RunTimeYear = 2023;
+        UserStorage::RunTimeDay = DateTime(2023, 8, 2).DayOfYear();
+        NextDayChecker::instance().Init();
+        Start({&server});
+        return RunUntilSynchronized();
+    }
 
     std::shared_ptr<Network> network = std::make_shared<Network>();
     NtpDateTime& clock = NtpDateTime::instance();
@@ -95,16 +103,23 @@ TEST_F(TrustedClock, QuittingEndsAWaitingWorker) {
 }
 
 TEST_F(TrustedClock, AnnouncesTheNextDayOnlyByTheTrustedDate) {
-    UserStorage::RunTimeYear = 2023;
-    UserStorage::RunTimeDay = DateTime(2023, 8, 2).DayOfYear();
-    NextDayChecker::instance().Init();
     const LoopbackTimeServer good(TIMESTAMP);
-    Start({&good});
-    ASSERT_TRUE(RunUntilSynchronized());
+    ASSERT_TRUE(SynchronizeOnTheEve(good));
     RunSeconds(3);
     EXPECT_THAT(events.Take(), IsEmpty());
 
     RunFrames(1, 3 * TimeUtil::DT_HOUR);
+    RunSeconds(1.1);
+    EXPECT_THAT(events.Take(), testing::Contains("NextDay"));
+}
+
+TEST_F(TrustedClock, CountsTheHoursThatTheComputerSleptThrough) {
+    const LoopbackTimeServer good(TIMESTAMP);
+    ASSERT_TRUE(SynchronizeOnTheEve(good));
+    const DateTime beforeSleep = TimeUtil::Now();
+
+    Sleep(3 * TimeUtil::DT_HOUR);
+    EXPECT_EQ(TimeUtil::Now(), beforeSleep + 3h);
     RunSeconds(1.1);
     EXPECT_THAT(events.Take(), testing::Contains("NextDay"));
 }

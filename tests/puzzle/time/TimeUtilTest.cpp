@@ -13,6 +13,12 @@ TEST_F(Times, ReadAsPlayersExpect) {
     const std::pair<std::string, const char*> cases[] = {
         {TimeUtil::ConvertTime(59.9f), "00:59"},
         {TimeUtil::ConvertTime(3600.0f), "01:00:00"},
+        {TimeUtil::ConvertTime(86400.0f), "24:00:00"},
+        {TimeUtil::ConvertTime(-5.0f), "-01:-05"},
+        {TimeUtil::ConvertTime(-65.5f), "-02:-06"},
+        {TimeUtil::ConvertTime(-3600.0f), "00:00"},
+        {TimeUtil::ConvertTime(-3661.0f), "-02:-01"},
+        {TimeUtil::ConvertTime(-5), "00:-05"},
         {TimeUtil::ConvertTimeDetail(86400), "24:00:00"},
         {TimeUtil::ConvertTimeDetail(200000), "2d"},
         {TimeUtil::ConvertTimeDetail(-1), "00:00"},

@@ -4,11 +4,15 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "puzzle/time/NtpDateTime.h"
+#include "puzzle/time/TimeUtil.h"
 #include "tools/playtest/Subcommand.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <algorithm>
 #include <iostream>
+#include <list>
+#include <thread>
 
 namespace {
 
@@ -40,9 +44,15 @@ Engine::Vec2 Point(const Arguments& arguments, std::size_t first) {
     return {Number(arguments.at(first)), Number(arguments.at(first + 1))};
 }
 
+constexpr std::string_view CLOCK_FORMAT = "yyyy-MM-dd HH:mm:ss";
+
 void PrintState(GameDriver& game, const Arguments&) {
     fmt::print("scene {}, frame {}, {}\n", Engine::Scene::Name(), Engine::Time::FrameCount(),
-               Engine::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss"));
+               Engine::DateTime::Now().ToString(CLOCK_FORMAT));
+    if (const NtpDateTime& clock = NtpDateTime::instance(); clock.DateSynchronized())
+        fmt::print("clock trusted, from {}: {}\n", clock.GetCurNtpServer(), TimeUtil::Now().ToString(CLOCK_FORMAT));
+    else
+        fmt::print("clock not trusted\n");
     for (Engine::SceneObject* object : game.Tappable()) {
         const Engine::Vec2 point = game.PointOf(*object);
         fmt::print("tappable {} at {:.0f} {:.0f}\n", object->Path(), point.x, point.y);
@@ -51,8 +61,32 @@ void PrintState(GameDriver& game, const Arguments&) {
         std::cout << "text " << label->Object().Path() << ' ' << std::quoted(label->Text()) << '\n';
 }
 
+void SetVideo(GameDriver& game, const Arguments& words) {
+    using enum ScriptedPublisher::Video;
+    static constexpr std::pair<std::string_view, ScriptedPublisher::Video> KINDS[] = {
+        {"plays", Plays}, {"fails", Fails}, {"never", NeverAnswers}, {"late", PlaysLate}};
+    const auto kind = std::ranges::find(KINDS, words[0], &std::pair<std::string_view, ScriptedPublisher::Video>::first);
+    if (kind == std::end(KINDS) || (words.size() > 1) != (kind->second == PlaysLate))
+        throw Engine::Error("a video plays, fails, never (starts) or is late SECONDS");
+    game.Publisher().video = kind->second;
+    if (words.size() > 1)
+        game.Publisher().lateSeconds = Duration(words[1]);
+}
+
+// A frame each sixtieth of a second, as on a phone, so that the world outside keeps pace with the game.
+void Idle(GameDriver& game, const Arguments& words) {
+    for (double left = Duration(words[0]); left > 0; left -= Driver::FRAME_SECONDS) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(Driver::FRAME_SECONDS));
+        game.Step();
+    }
+}
+
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Wait(Duration(words[0])); }},
+    {"idle", "SECONDS", Idle},
+    {"lid", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Sleep(Duration(words[0])); }},
+    {"video", "HOW", SetVideo},
+    {"video", "late SECONDS", SetVideo},
     {"tap", "PATH", [](GameDriver& game, const Arguments& words) { game.Tap(words[0]); }},
     {"tap", "X Y", [](GameDriver& game, const Arguments& words) { game.TapAt(Point(words, 0)); }},
     {"drag", "PATH DX DY",
@@ -72,7 +106,41 @@ std::string Usage() {
     std::string usage = "Commands (points are pixels from the bottom left; a line that starts with # is a comment):";
     for (const Command& command : COMMANDS)
         usage += fmt::format("\n  {} {}", command.name, command.parameters);
-    return usage;
+    return usage + R"(
+
+  wait runs the frames as fast as it can; idle runs them in real time, for a time server's answer to arrive.
+  lid sleeps the computer with the game open: the clocks move on, and no frame runs.
+  video sets how the videos asked for from now on go. HOW is plays, fails (the publisher reports an error) or
+  never (it never starts, nor answers); late SECONDS plays it after that many seconds.
+
+Time servers (--time-server, in the order given; each is asked once, for 3 s of real time):
+  answers       answers at once, with the game's clock
+  silent        never answers
+  zero          answers with a timestamp of 0, which the game refuses
+  late:SECONDS  answers with the game's clock, that many seconds of real time late
+  PORT          one of your own, on 127.0.0.1
+Without one, the game's clock stays the device's.)";
+}
+
+// Only this machine is asked: a playtest never reaches for the network.
+void AddTimeServer(std::list<LoopbackTimeServer>& servers, std::vector<std::string>& addresses,
+                   std::string_view which) {
+    if (which == "answers")
+        servers.emplace_back();
+    else if (which == "silent")
+        servers.emplace_back(std::nullopt, 0);
+    else if (which == "zero")
+        servers.emplace_back(0);
+    else if (which.starts_with("late:"))
+        servers.emplace_back(std::nullopt, 48,
+                             std::chrono::milliseconds(std::lround(Duration(which.substr(5)) * 1000)));
+    else if (!which.empty() && which.size() <= 5 &&
+             std::ranges::all_of(which, [](char c) { return c >= '0' && c <= '9'; })) {
+        addresses.push_back(fmt::format("127.0.0.1:{}", which));
+        return;
+    } else
+        throw Engine::Error("'{}' is not a time server; playtest run --help lists them", which);
+    addresses.push_back(servers.back().Address());
 }
 
 void PlayLine(GameDriver& game, std::string_view line) {
@@ -89,8 +157,12 @@ void PlayLine(GameDriver& game, std::string_view line) {
     std::fflush(stdout);
 }
 
-void Run(const DriverOptions& options) {
-    GameDriver game(Save(), {.driver = options, .launch = false});
+void Run(const DriverOptions& options, const std::vector<std::string>& timeServers) {
+    std::list<LoopbackTimeServer> servers;
+    std::vector<std::string> addresses;
+    for (const std::string& which : timeServers)
+        AddTimeServer(servers, addresses, which);
+    GameDriver game(Save(), {.driver = options, .timeServers = addresses, .launch = false});
     game.Step();
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
@@ -105,12 +177,16 @@ void Run(const DriverOptions& options) {
 
 void Define(CLI::App& flags) {
     static DriverOptions options;
+    static std::vector<std::string> timeServers;
     const auto setScreen = [](const std::string& size) { options.screen = Desktop::WindowSize::Parse(size); };
     flags.add_option("--save-dir", options.folder, "Keep the saved game here, not in a temporary folder")
         ->type_name("DIR");
     flags.add_option_function<std::string>("--size", setScreen, "The screen's size in pixels")->type_name("WxH");
+    flags
+        .add_option("--time-server", timeServers, "A time server on this machine for the game to ask; may be repeated")
+        ->type_name("WHICH");
     flags.footer(Usage());
-    flags.callback([] { Run(options); });
+    flags.callback([] { Run(options, timeServers); });
 }
 
 const Subcommand subcommand("run", "Play the commands on stdin, one a line", Define);

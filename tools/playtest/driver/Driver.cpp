@@ -63,6 +63,7 @@ Driver::Driver(const DriverOptions& options)
     setenv("TZ", options.timeZone.c_str(), true);
     SetClock(options.clock);
     Time::ReplaceWallClock([span = sinceEpoch] { return Time::Instant(span->load()); });
+    Time::ReplaceSleeplessClock([seconds = sleepless] { return seconds->load(); });
     Random::Seed(options.seed);
     Screen::SetWindowSize(options.screen.width, options.screen.height);
 
@@ -95,6 +96,7 @@ void Driver::Step(int frames) {
         throw Error("the game has ended");
     const auto pass = [this](int count) {
         JumpClock(count * FromSeconds(FRAME_SECONDS));
+        *sleepless = *sleepless + count * FRAME_SECONDS;
         secondsSinceFrame += count * FRAME_SECONDS;
     };
     const Action runFrame = [this] { Application::RunFrame(std::exchange(secondsSinceFrame, 0)); };
@@ -149,6 +151,11 @@ void Driver::Resume() {
     Application::SetPaused(false);
     Application::SetFocus(true);
     Step();
+}
+
+void Driver::Sleep(double seconds) {
+    JumpClock(FromSeconds(seconds));
+    *sleepless = *sleepless + seconds;
 }
 
 void Driver::Tap(std::string_view path) {

@@ -71,6 +71,9 @@ public:
     // Sends the game to the background and back. Waiting in between lets time pass, with no frames.
     void Pause();
     void Resume();
+    // The computer sleeps with the game open: the wall clock and Engine::Time::Sleepless move on, and the frames' clock
+    // stands still, so the next frame is a short one.
+    void Sleep(double seconds);
 
     // The finger. Each of these runs the frames that it takes.
 
@@ -120,6 +123,7 @@ private:
     std::shared_ptr<ScriptedPublisher> publisher = std::make_shared<ScriptedPublisher>();
     // Shared with the engine's clock and log, which outlive the Driver. The game's worker threads read the clock too.
     std::shared_ptr<std::atomic<Engine::TimeSpan>> sinceEpoch = std::make_shared<std::atomic<Engine::TimeSpan>>();
+    std::shared_ptr<std::atomic<double>> sleepless = std::make_shared<std::atomic<double>>();
     std::shared_ptr<std::vector<std::string>> loggedErrors = std::make_shared<std::vector<std::string>>();
     std::vector<std::string> sounds;
     FrameWrapper frameWrapper;

@@ -5,6 +5,8 @@
 #include "shell/framework/PopupControl.h"
 #include "shell/manager/GameManager.h"
 
+#include <fmt/ranges.h>
+
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -16,10 +18,12 @@ GameDriver::GameDriver(const Save& save, const GameOptions& options) : Driver(op
     if (std::exchange(hasRun, true))
         throw Engine::Error("the game runs only once in a process: run the tests through ctest, or one at a time");
     Phone().online = options.online;
-    const std::string servers = options.trustedTime ? timeServer.emplace().Address() : "";
+    std::vector<std::string> servers = options.timeServers;
+    if (options.trustedTime)
+        servers.insert(servers.begin(), timeServer.emplace().Address());
     Engine::Resources::Provide(
         "Settings/TimeServers.xml",
-        fmt::format(R"(<TimeServers requestTimeout="3" china="{0}" elsewhere="{0}"/>)", servers));
+        fmt::format(R"(<TimeServers requestTimeout="3" china="{0}" elsewhere="{0}"/>)", fmt::join(servers, ",")));
     save.Apply();
     if (options.launch)
         Launch();

@@ -16,6 +16,8 @@ struct GameOptions {
     bool online = true;
     // A time server on loopback answers with the simulated clock. Without it there is no log-in reward.
     bool trustedTime = false;
+    // Further servers to ask, after that one, as "host:port".
+    std::vector<std::string> timeServers;
     // False leaves the run before its first frame, for a test of the start-up itself.
     bool launch = true;
 };
