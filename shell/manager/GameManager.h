@@ -261,6 +261,12 @@ private:
 
     void Init();
     Engine::Routine CheckDateSynchronized();
+    // A chain goes on after its clear popup's act only once a video asked for during the act has shown, and the reward
+    // that it brought is over: the popups that follow would otherwise open over the video's loading cover. It goes on
+    // in the frame in which the cover closes, so that the dimming passes from one to the next.
+    void AfterRewardVideo(Action next);
+    void GoOnAfterRewardVideo();
+    Engine::Routine WaitForRewardVideo();
     void InitAttendance();
     void CheckNewModes();
     void OnGameEvent_NoParam(GameEventType type);
@@ -295,6 +301,7 @@ private:
     Engine::Handle<BackButtonControl> backButtonControl;
 
     std::function<void(bool)> onInterstitialComplete;
+    Action afterRewardVideo;
     // Gives up on an ad that does not show.
     Timer timer;
 };

@@ -65,7 +65,7 @@ void GameManager::HandleClearStage(Tarnex::GameClearResult /*gameResult*/, Popup
         [this](Action next) { OpenPanel_Subscription(next); },
         [this](Action next) { HandleRunAwayCat(next); },
         // This one calls on when its opening act ends, and stays open under the popups that follow.
-        [this](Action next) { gameController->OpenClearPopup(next); },
+        [this](Action next) { gameController->OpenClearPopup([this, next] { AfterRewardVideo(next); }); },
         [this](Action next) {
             gameController->SetResultUI();
             HandleCatLevelUp(next);
@@ -90,10 +90,32 @@ void GameManager::HandleClearDailyPuzzle() {
         NewCatStep(newCatCount),
         [this, newCatCount](Action next) { HandleRewardByCatCount(*newCatCount, next); },
         [this](Action next) { dailyPuzzleController->HandleRewardStageClearAct(next); },
-        [this](Action next) { dailyPuzzleController->OpenClearPopup(next); },
+        [this](Action next) { dailyPuzzleController->OpenClearPopup([this, next] { AfterRewardVideo(next); }); },
         [this](Action) { dailyPuzzleController->SetResultUI(); },
     });
     Vendor::OnStageClear();
+}
+
+void GameManager::AfterRewardVideo(Action next) {
+    afterRewardVideo = std::move(next);
+    GoOnAfterRewardVideo();
+    if (afterRewardVideo)
+        StartRoutine(WaitForRewardVideo());
+}
+
+// While these are up, the clear popup stands covered and out of the player's reach.
+void GameManager::GoOnAfterRewardVideo() {
+    constexpr PopupType COVERS[] = {PopupType::adLoading, PopupType::adLoadingFail, PopupType::hintStageReward};
+    if (afterRewardVideo && std::ranges::none_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
+        Engine::Call(std::exchange(afterRewardVideo, nullptr));
+}
+
+// Each close goes on at once, through OnGameEvent; this is for a cover that goes some other way.
+Engine::Routine GameManager::WaitForRewardVideo() {
+    while (afterRewardVideo) {
+        co_await Engine::NextFrame;
+        GoOnAfterRewardVideo();
+    }
 }
 
 void GameManager::HandleAttendance(Action onEnd) {

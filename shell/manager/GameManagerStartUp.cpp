@@ -164,4 +164,6 @@ void GameManager::OnGameEvent_NoParam(GameEventType type) {
 void GameManager::OnGameEvent(GameEventType type, const EventParam& param) {
     if (type == GameEventType::ChangeScene && backButtonControl)
         backButtonControl->Init(param.As<SceneType>());
+    else if (type == GameEventType::ClosePanel)
+        GoOnAfterRewardVideo();
 }

@@ -87,6 +87,22 @@ TEST(Chain, OfADailyClearRunsInOrder) {
     game.WaitUntilTappable("clearDailyPuzzle/BtnNext");
 }
 
+// A bonus video asked for during the clear popup's act holds the rest of the chain while it loads.
+TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
+    GameDriver game(Save().AtStage(1, 1));
+    game.EnterStage(1, 1);
+    game.SolveStage();
+    game.WaitForPopup(clear);
+    game.Publisher().video = ScriptedPublisher::Video::PlaysLate;
+    game.Publisher().lateSeconds = 5;
+    game.TapWhenReady("clear/BtnReward");
+    game.Wait(4);
+    EXPECT_TRUE(game.IsOpen(adLoading));
+    EXPECT_FALSE(game.IsOpen(playerReward));
+    game.WaitForPopup(playerReward);
+    EXPECT_FALSE(game.IsOpen(adLoading));
+}
+
 // A member, a player with an interstitial due and one who was offered it within the hour are spared it.
 TEST(Chain, OffersTheMembershipOnlyWhenNothingStandsInItsWay) {
     GameDriver game(Save().AtStage(1, 12), {.trustedTime = true});
