@@ -1,8 +1,8 @@
 """The ruin: fallen sandstone across and standing marble down, on a hill of olives and cypresses."""
 
-from places.drawing import box, dashed, disc, gradient, group, inked, scatter, spread
+from places.drawing import box, clipped, dashed, disc, gradient, group, inked, scatter, spread
 from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, slab, solid
-from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tuft
+from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tree, tuft
 from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
 EXIT_COLOUR = WHITE
@@ -149,3 +149,79 @@ def fixed():
     idol = solid("M-27-8l-2-22 18 9q11-3 22 0l18-9-2 22q10 36-27 36T-27-8Z", stone,
                  ellipse(-20, -22, 16, 12, "#8fc077"), lip=6)
     return bolted("#77806f", idol + line("M-18 0q5 6 10 0M8 0q5 6 10 0M-7 11q4 5 7-2 3 7 7 2", INK, 3))
+
+
+def _arcade(width, height, arches, stone=MARBLE):
+    """A run of round arches, one tier, standing on (0, 0) and running to the right."""
+    span = width / arches
+    radius = min(span * 0.32, height * 0.5)
+    spring = -height * 0.86 + radius
+    openings = "".join(f"M{(i + 0.5) * span - radius:g} 0V{spring:g}a{radius:g} {radius:g} 0 0 1 {2 * radius:g} 0V0Z"
+                       for i in range(arches))
+    face = f"M0 0V{-height:g}H{width:g}V0Z"
+    return group(clipped(face + openings, shape(face, stone),
+                         (rect((i + 0.5) * span + radius, -height, span * 0.08, height, SHADED_MARBLE)
+                          for i in range(arches))),
+                 rect(-4, -height - 8, width + 8, 10, SHADED_MARBLE, 3))
+
+
+def arches(light):
+    """Echo Arches, late on a summer afternoon: an aqueduct striding over the hills, arch after arch after arch."""
+    return group(
+        shape("M0 170l120-60 90 40 110-50 120 60 110-40 170 50v200H0Z", "#b8b4d8"),
+        shape("M0 220q180-40 360-20t360 0v140H0Z", "#c9d690"),
+        place(_arcade(900, 60, 14, "#f6e6c8"), -90, 214), place(_arcade(900, 34, 26, "#f6e6c8"), -90, 154),
+        (place(_cypress(), x, y, size) for x, y, size in ((110, 250, 0.7), (140, 246, 0.5), (600, 252, 0.8))),
+        gradient(0, 256, 720, 1224, "#d4d88a", "#cbd282", "#bfc878"),
+        place(_arcade(760, 90, 5), -20, 332), place(_arcade(760, 44, 10), -20, 242),
+        (place(bird("#fff4de"), x, y, size) for x, y, size in ((250, 60, 1), (300, 30, 0.7), (480, -20, 0.8),
+                                                               (520, -60, 0.6), (200, -40, 0.5))),
+        place(_amphora(), 60, 338, 0.7), place(bush("#8fb866", YELLOW), 660, 338, 0.6),
+        (place(flower(YELLOW, "#e08a52") if i % 3 == 0 else tuft("#a8b866"), x, y)
+         for i, (x, y) in enumerate(scatter(0, 1050, 720, 430, 88, seed=15))),
+        place(_arcade(520, 120, 4), 100, 1380), place(_pillar(110, broken=True), 660, 1420, 1.1),
+        place(_pillar(60, broken=True), 40, 1300, 1.1), place(_cypress(), 620, 1300, 1.1),
+        (place(_ivy(90), x, 1262) for x in (190, 450)), place(butterfly(YELLOW), 560, 1220, turn=12),
+        place(_amphora(), 40, 1480, 1))
+
+
+def _cat_statue():
+    """A stone cat asleep on its plinth, tail round its paws."""
+    body = "M-60 0q-4-46 40-58 30-6 52 6l4-22 12 14h10l12-14 4 22q12 20-4 40 10 4 8 12Z"
+    return group(rect(-80, 0, 170, 26, SHADED_MARBLE, 4), rect(-86, -4, 182, 10, MARBLE, 4),
+                 shape(body, "#e6dac2"), line("M50-26q5 4 10 0M68-26q5 4 10 0", "#a5957a", 3),
+                 line("M-60 0q-20-6-4-20", "#e6dac2", 10), line("M-10-50q4 14 0 30M10-54q4 16 0 34", SHADED_MARBLE, 4))
+
+
+def _sleep_marks():
+    return group(line(f"M{x} {y}h{s}l{-s} {s}h{s}", "#fff8ec", 3.5) for x, y, s in ((0, 0, 14), (18, -26, 11), (32, -48, 8)))
+
+
+def _stone_lantern(light):
+    glow = light.halo(0, -52, 60)
+    return group(glow, rect(-8, -34, 16, 34, SHADED_MARBLE), rect(-20, -66, 40, 32, MARBLE, 4),
+                 rect(-10, -60, 20, 18, light.window("#c9b99c"), 3), shape("M-28-66l28-20 28 20Z", SHADED_MARBLE))
+
+
+def temple(light):
+    """Sleepy Temple, on a misty autumn morning: moss on the steps, a cat of stone asleep, and nobody about."""
+    moss = "#8fae6a"
+    maples = ("#e8864a", "#d9634a", "#f2b14a")
+    return group(
+        shape("M0 160q120-40 240-10t240-30 240 20v200H0Z", "#c4c8dc"),
+        (place(_cypress(), x, y, size) for x, y, size in ((120, 240, 0.8), (600, 236, 0.9), (630, 240, 0.6))),
+        gradient(0, 246, 720, 1234, "#b8c89a", "#b0c290", "#a6ba86"),
+        place(_temple(light), 360, 262),
+        shape("M200 262h320l20 20H180Z", "#e6dac2"), shape("M180 282h360l20 20H160Z", "#dccfb4"),
+        (place(_ivy(length), x, 140) for x, length in ((230, 110), (470, 90))),
+        (circle(x, 264, 14, moss) for x in (220, 300, 430, 510)),
+        (place(tree(maples[i % 3]), x, y, size) for i, (x, y, size) in enumerate(((40, 314, 1), (690, 312, 1.05),
+                                                                                  (110, 300, 0.6)))),
+        place(_cat_statue(), 560, 330, 0.7), place(_sleep_marks(), 630, 262),
+        place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
+        (place(leaf(maples[i % 3]), x, y, 0.9, x * 13) for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
+        place(_cat_statue(), 250, 1440, 1.2), place(_sleep_marks(), 360, 1320, 1.2),
+        place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 60, 1300, 1.1),
+        place(tree("#d9634a"), 690, 1330, 1), place(bush(moss), 40, 1480, 1.2),
+        (place(tuft("#8fa866") if i % 2 else leaf(maples[i % 3]), x, y)
+         for i, (x, y) in enumerate(scatter(0, 1060, 720, 200, 90, seed=17))))
