@@ -65,26 +65,40 @@ def _table(light):
                  place(_cup(BLUE), -36, -94, 0.75), place(_teapot(YELLOW), 28, -94, 0.8))
 
 
+def _walls(paper, stripe, awning_colour):
+    """Striped paper, the two arched windows with whatever is outside showing through, and the awning over it all."""
+    wallpaper = group(rect(0, -200, 720, 520, paper), (rect(x, -200, 30, 520, stripe) for x in range(15, 720, 60)))
+    return group(clipped(box(-50, -200, 820, 600) + group(WINDOWS), wallpaper),
+                 (line(window, CHINA, 9) for window in WINDOWS),
+                 line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
+                 place(awning(720, awning_colour, 16), 0, -198))
+
+
+def _floor(ground, tile, counter):
+    """The tiled floor, and the counter that runs across the room in front of the shelves."""
+    tiles = (shape(f"M{x} {y}l45 30-45 30-45-30Z", tile) for y in range(310, 1480, 60) for x in range(0, 810, 90))
+    return group(rect(0, 310, 720, 1170, ground), tiles,
+                 rect(0, 272, 720, 74, counter),
+                 (rect(x, 290, 66, 44, darker(counter, 0.1), 6) for x in range(7, 720, 80)),
+                 rect(0, 268, 720, 13, WOOD))
+
+
+def _rug(colour):
+    return group(ellipse(360, 1350, 290, 112, colour), ellipse(360, 1350, 262, 96, lighter(colour, 0.3)),
+                 ellipse(360, 1350, 226, 78, colour))
+
+
 def scenery(light):
-    wallpaper = group(rect(0, -200, 720, 520, "#fde8cc"),
-                      (rect(x, -200, 30, 520, "#fbdcbb") for x in range(15, 720, 60)))
-    tiles = (shape(f"M{x} {y}l45 30-45 30-45-30Z", "#f0c8a2") for y in range(310, 1480, 60) for x in range(0, 810, 90))
     return group(
-        clipped(box(-50, -200, 820, 600) + group(WINDOWS), wallpaper),
-        (line(window, CHINA, 9) for window in WINDOWS), line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
-        place(awning(720, TEAL, 16), 0, -198),
+        _walls("#fde8cc", "#fbdcbb", TEAL),
         place(_shelf(_pot_plant(), _jar(RED), _jar(YELLOW), _teapot(PINK), _cup(TEAL)), 360, -34),
         place(_shelf(_jar("#9b86d8"), _cup(PINK), _teapot(TEAL), _cup(YELLOW), _jar(COCOA)), 360, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
-        rect(0, 310, 720, 1170, "#f8dfbd"), tiles,
-        rect(0, 272, 720, 74, TEAL), (rect(x, 290, 66, 44, darker(TEAL, 0.1), 6) for x in range(7, 720, 80)),
-        rect(0, 268, 720, 13, WOOD),
+        _floor("#f8dfbd", "#f0c8a2", TEAL),
         place(_gateau(), 360, 268, 1.25), place(_cup(BLUE), 250, 268), place(_teapot("#f2a65a"), 474, 268),
         (place(tulip(colour), x, 254, 0.8, turn)
          for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
-        rect(658, 240, 28, 29, BLUE, 9), place(_pot_plant(), 50, 268, 0.8),
-        ellipse(360, 1350, 290, 112, TEAL), ellipse(360, 1350, 262, 96, lighter(TEAL, 0.3)),
-        ellipse(360, 1350, 226, 78, TEAL),
+        rect(658, 240, 28, 29, BLUE, 9), place(_pot_plant(), 50, 268, 0.8), _rug(TEAL),
         place(_table(light), 360, 1380, 1.05), place(_pot_plant(), 40, 1300, 1.4), place(_pot_plant(), 684, 1300, 1.4))
 
 
@@ -151,11 +165,6 @@ def fixed():
     return bolted("#6f625f", coffee)
 
 
-def _wallpaper(ground, stripe, window_paths):
-    paper = group(rect(0, -200, 720, 520, ground), (rect(x, -200, 30, 520, stripe) for x in range(15, 720, 60)))
-    return clipped(box(-50, -200, 820, 600) + group(window_paths), paper)
-
-
 def _cake_stand(*tiers):
     """Plates on a stem, largest at the bottom; each tier is what sits on that plate."""
     parts = [line("M0 0v-130", "#d9b45a", 4), circle(0, -134, 5, "#d9b45a")]
@@ -196,30 +205,21 @@ def _garden():
 
 def teatime(light):
     """Teatime Treats, at four on a summer afternoon: stands of little cakes, the best china, and sun on the sill."""
-    sage = "#d6ecd8"
     return group(
-        _garden(),
-        _wallpaper(sage, "#c6e2c8", WINDOWS),
-        (line(window, CHINA, 9) for window in WINDOWS), line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
-        place(awning(720, PINK, 16), 0, -198), place(_clock(4), 360, -110),
+        _garden(), _walls("#d6ecd8", "#c6e2c8", PINK), place(_clock(4), 360, -110),
         place(_shelf(_cake_stand((_macaron(PINK), _macaron("#a8e0c8")), (_tart(YELLOW),)), _teapot(BLUE),
-                     _cake_stand((_sandwich(), _sandwich(), _sandwich()), (_macaron(YELLOW), _macaron(PINK)))), 360, 10),
+                     _cake_stand((_sandwich(), _sandwich(), _sandwich()), (_macaron(YELLOW), _macaron(PINK)))),
+              360, 10),
         place(_shelf(_cup(PINK), _cup(BLUE), _jar(YELLOW), _cup(TEAL), _cup(PINK)), 360, 150),
         (place(_pendant(light, drop), x) for x, drop in ((156, 40), (564, 40))),
-        rect(0, 310, 720, 1170, "#f4e8d2"),
-        (shape(f"M{x} {y}l45 30-45 30-45-30Z", "#e4d0b0") for y in range(310, 1480, 60) for x in range(0, 810, 90)),
-        rect(0, 272, 720, 74, "#e88fa7"), (rect(x, 290, 66, 44, darker("#e88fa7", 0.1), 6) for x in range(7, 720, 80)),
-        rect(0, 268, 720, 13, WOOD),
+        _floor("#f4e8d2", "#e4d0b0", "#e88fa7"),
         place(_cake_stand((_tart(PINK), _tart(YELLOW), _tart(RED)), (_macaron(BLUE), _macaron(PINK)),
                           (_sandwich(),)), 360, 268, 1.15),
         place(_teapot("#9b86d8"), 220, 268), place(_cup(YELLOW), 130, 268), place(_cup(BLUE), 500, 268),
         place(_cake_stand((_macaron(YELLOW), _macaron(PINK)),), 600, 268, 0.8), place(_pot_plant(), 50, 268, 0.8),
         (place(tulip(colour), x, 254, 0.8, turn)
          for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
-        rect(658, 240, 28, 29, BLUE, 9),
-        ellipse(360, 1350, 290, 112, "#e88fa7"), ellipse(360, 1350, 262, 96, lighter("#e88fa7", 0.3)),
-        ellipse(360, 1350, 226, 78, "#e88fa7"),
-        place(ground_shadow(300), 360, 1380),
+        rect(658, 240, 28, 29, BLUE, 9), _rug("#e88fa7"), place(ground_shadow(300), 360, 1380),
         place(_cake_stand((_sandwich(), _sandwich(), _sandwich()), (_tart(RED), _tart(YELLOW)), (_macaron(PINK),)),
               360, 1380, 1.4),
         place(_teapot(TEAL), 160, 1360, 1.2), place(_cup(PINK), 560, 1360, 1.2),
@@ -252,25 +252,16 @@ def _lane():
 
 def puffs(light):
     """Cream Puff Lane, on an autumn afternoon: a patisserie with puffs on every shelf, and leaves blowing past."""
-    rose = "#f6d6cc"
     return group(
-        _lane(),
-        _wallpaper(rose, "#efc8bc", WINDOWS),
-        (line(window, CHINA, 9) for window in WINDOWS), line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
-        place(awning(720, "#c0703a", 16), 0, -198),
+        _lane(), _walls("#f6d6cc", "#efc8bc", "#c0703a"),
         place(_shelf(*(place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
                        for _ in range(5))), 360, -34),
         place(_shelf(_jar("#e3aa6c"), _croquembouche(3), _teapot("#c0703a"), _croquembouche(3), _jar(PINK)), 360, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
-        rect(0, 310, 720, 1170, "#f2dcc4"),
-        (shape(f"M{x} {y}l45 30-45 30-45-30Z", "#e6c4a4") for y in range(310, 1480, 60) for x in range(0, 810, 90)),
-        rect(0, 272, 720, 74, "#c0703a"), (rect(x, 290, 66, 44, darker("#c0703a", 0.1), 6) for x in range(7, 720, 80)),
-        rect(0, 268, 720, 13, WOOD),
+        _floor("#f2dcc4", "#e6c4a4", "#c0703a"),
         place(_croquembouche(), 360, 268, 1.05),
         (place(_cream_puff(1.1), x, 268) for x in (200, 230, 490, 520)),
         place(_cup("#c0703a"), 130, 268), place(_cup(PINK), 600, 268), place(_pot_plant(), 50, 268, 0.8),
-        ellipse(360, 1350, 290, 112, "#c0703a"), ellipse(360, 1350, 262, 96, lighter("#c0703a", 0.3)),
-        ellipse(360, 1350, 226, 78, "#c0703a"),
-        place(_table(light), 360, 1380, 1.05),
+        _rug("#c0703a"), place(_table(light), 360, 1380, 1.05),
         (place(_cream_puff(1.4), x, 1270 - (i % 2) * 16) for i, x in enumerate(spread(300, 420, 4))),
         place(_pot_plant(), 40, 1300, 1.4), place(_croquembouche(4), 660, 1470, 1.1))

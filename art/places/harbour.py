@@ -168,15 +168,15 @@ def _warehouse(light, wall, roof):
 
 
 def _fish_crate():
-    fish = (place(inked("M-18 0q12-12 26-2l10-6v16l-10-6q-14 10-26-2Z", "#a9c8ee", 2) + circle(-10, -1, 1.5, INK), x, -28,
-                  turn=turn) for x, turn in ((-12, 8), (12, -8)))
+    body = inked("M-18 0q12-12 26-2l10-6v16l-10-6q-14 10-26-2Z", "#a9c8ee", 2) + circle(-10, -1, 1.5, INK)
+    fish = (place(body, x, -28, turn=turn) for x, turn in ((-12, 8), (12, -8)))
     return group(ground_shadow(80), rect(-36, -26, 72, 26, "#dba76c", 4), line("M-36-13h72", "#b9834e", 3), fish)
 
 
 def wharf(light):
     """Seagull Wharf, on a breezy summer's day: gulls on every post, and crates of fish waiting for them."""
-    boards = (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c") + line(f"M{60 + row * 170 % 600} {y}v38", "#b9834e", 3)
-              for row, y in enumerate(range(1032, 1262, 41)))
+    boards = (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c")
+              + line(f"M{60 + row * 170 % 600} {y}v38", "#b9834e", 3) for row, y in enumerate(range(1032, 1262, 41)))
     posts = spread(30, 690, 7)
     return group(
         gradient(0, 180, 720, 1300, "#6fc6ec", "#4fb0e0", "#4fb0e0", "#3f9bd4"),
@@ -204,7 +204,7 @@ def wharf(light):
 def _tuna_boat(hull, flag):
     return group(ellipse(0, 4, 80, 7, "#ffd8b0", opacity=0.5),
                  shape("M-70-24h150l-20 26h-116Z", hull), rect(-70, -30, 150, 8, PAINT, 3),
-                 rect(-20, -64, 44, 34, PAINT, 4), rect(-12, -56, 12, 10, "#c9ecfa", 2), rect(6, -56, 12, 10, "#c9ecfa", 2),
+                 rect(-20, -64, 44, 34, PAINT, 4), (rect(x, -56, 12, 10, "#c9ecfa", 2) for x in (-12, 6)),
                  line("M40-30v-70M-56-30v-56M40-100L-56-86", "#a9744a", 3),
                  line("M40-96l50 60M-56-82l-30 50", IRON, 1.5, opacity=0.8),
                  shape("M40-100h24l-4 8 4 8h-24Z", flag))
@@ -222,15 +222,17 @@ def bay(light):
     return group(
         shape("M0 200q80-60 180-40t160 30v40H0Z", "#8a9a78"), shape("M440 200q100-50 280-30v40H440Z", "#9aa27e"),
         gradient(0, 200, 720, 1280, "#f8c4a0", "#6aaad6", "#4f98cc", "#4f98cc", "#4f98cc", "#4f98cc", "#3f88c4"),
-        (line(f"M{x} {y}h{w}", "#ffd8a8", 4, opacity=0.7) for x, y, w in ((120, 216, 80), (150, 236, 50), (90, 256, 110),
-                                                                         (140, 280, 60))),
-        (place(ripple("#a9d8f0"), x, y, 0.7) for x, y in scatter(0, 210, 720, 120, 90) + scatter(0, 1300, 720, 180, 96)),
+        # The sun's road on the water.
+        (line(f"M{x} {y}h{w}", "#ffd8a8", 4, opacity=0.7)
+         for x, y, w in ((120, 216, 80), (150, 236, 50), (90, 256, 110), (140, 280, 60))),
+        (place(ripple("#a9d8f0"), x, y, 0.7)
+         for x, y in scatter(0, 210, 720, 120, 90) + scatter(0, 1300, 720, 180, 96)),
         place(_tuna_boat("#e8645a", YELLOW), 470, 250, 0.75), place(_tuna_boat(NAVY, RED), 620, 228, 0.5),
         place(_tuna_boat(GREEN, PAINT), 300, 232, 0.45),
         place(_tuna(), 380, 290, 1), place(ripple(PAINT), 380, 300),
         place(_lighthouse(light), 60, 300, 0.8),
         (place(bird(), x, y, size) for x, y, size in ((250, 60, 1), (300, 20, 0.7), (560, -20, 0.8))),
-        rect(0, 318, 720, 24, "#b9834e"), (rect(x, 318, 70, 24, PLANK if x % 140 else "#dba76c") for x in range(0, 720, 70)),
+        (rect(x, 318, 70, 24, PLANK if x % 140 else "#dba76c") for x in range(0, 720, 70)),
         rect(0, 1276, 720, 26, NAVY, opacity=0.3), rect(0, 1030, 720, 254, "#b9834e"),
         (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c") for row, y in enumerate(range(1032, 1262, 41))),
         (place(_mooring_post(light), x, 1290) for x in (60, 660)),

@@ -23,7 +23,8 @@ class Light:
     cast: str = WHITE
     haze: str = WHITE
     lamps_on: bool = False
-    # How far the scenery and the board lean towards the haze. The board takes less, so that the puzzle stays easy to read.
+    # How far the scenery and the board lean towards the haze. The board takes less, so that the puzzle stays easy to
+    # read.
     hazing: float = 0.14
     board_hazing: float = 0.17
     # Drawn over the scenery, unshaded: rain, mist, falling leaves.
@@ -147,7 +148,7 @@ def _mist_sky():
 
 def _mist():
     """Low banks of mist that lie in the distance and thin towards the viewer."""
-    banks = ((180, 0.55, 70), (236, 0.4, 60), (290, 0.3, 44), (1100, 0.18, 50), (1440, 0.22, 60))
+    banks = ((176, 0.5, 60), (230, 0.32, 50), (1100, 0.16, 50), (1450, 0.2, 60))
     return group(faded(opacity, rect(-40, y - height / 2, 800, height, "#f6f4f4", height / 2),
                        (circle(x, y - height / 3, height * 0.7, "#f6f4f4") for x in range(0, 760, 150)))
                  for y, opacity, height in banks)
@@ -200,7 +201,7 @@ BREEZY = Light("breezy", 30, _breezy_sky, cast="#f8fcff", board_hazing=0)
 SOFT = Light("soft", 40, _soft_sky, cast="#fff6ea", haze="#f4dcc0", hazing=0.1, board_hazing=0.04)
 RAIN = Light("rain", 40, _rain_sky, cast="#dfe4ee", haze="#9aa8c4", lamps_on=True, hazing=0.16, board_hazing=0.08,
              weather=_rain)
-MIST = Light("mist", 40, _mist_sky, cast="#f2f0f2", haze="#e4e8f0", hazing=0.24, board_hazing=0.06, weather=_mist)
+MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", hazing=0.12, board_hazing=0.05, weather=_mist)
 SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_on=True, hazing=0.16,
                board_hazing=0.1)
 AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,

@@ -7,17 +7,19 @@ board are drawn in the coordinates of a 720 x 1280 screen; scenery runs 200 furt
 
 from places import cafe, egypt, harbour, park, ruin, russia, street
 from places.drawing import box, clipped, faded, recoloured
-from places.light import (AFTERNOON, AMBER, BREEZY, DAY, DUSK, FROST, MIST, MORNING, NIGHT, NIGHT_INDOORS, NOON, RAIN, SOFT,
-                          SUNSET)
+from places.light import (AFTERNOON, AMBER, BREEZY, DAY, DUSK, FROST, MIST, MORNING, NIGHT, NIGHT_INDOORS, NOON, RAIN,
+                          SOFT, SUNSET)
 from places.pieces import CELL, THICK
 from svg import INK, document, line, place
 
 # In the order of their ids.
 PLACES = [park, street, ruin, cafe, harbour, egypt, russia]
 
-# Each scenery that a pack is played in, with the light it is seen in. The home places come round again and again, and
-# each round moves on through the year: spring, summer, autumn and the first frost, and then the night.
+# Each scenery that a pack is played in, with the lights it is seen in. The home places come round again and again, and
+# each round moves on through the year and the day, so that the road visibly goes somewhere: spring, high summer, autumn
+# and the first frost, and then the night of the hard packs.
 SCENERIES = [
+    # Spring, and the dusks and nights of the hard packs and the daily puzzle; and the travel places.
     (park, park.scenery, (DAY, NIGHT)),
     (street, street.scenery, (DAY, DUSK)),
     (ruin, ruin.scenery, (DAY, DUSK)),
@@ -25,17 +27,20 @@ SCENERIES = [
     (harbour, harbour.scenery, (DAY, NIGHT)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
+    # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
-    (park, park.meadow, (SOFT,)),
-    (park, park.maze, (FROST,)),
     (street, street.road, (NOON,)),
-    (street, street.crossing, (RAIN,)),
     (ruin, ruin.arches, (AFTERNOON,)),
-    (ruin, ruin.temple, (MIST,)),
     (cafe, cafe.teatime, (AFTERNOON,)),
-    (cafe, cafe.puffs, (AMBER,)),
     (harbour, harbour.wharf, (BREEZY,)),
+    # Autumn, from a soft morning through the rain and the mist to the sunset.
+    (park, park.meadow, (SOFT,)),
+    (street, street.crossing, (RAIN,)),
+    (ruin, ruin.temple, (MIST,)),
+    (cafe, cafe.puffs, (AMBER,)),
     (harbour, harbour.bay, (SUNSET,)),
+    # The first frost.
+    (park, park.maze, (FROST,)),
 ]
 
 # A cell is a whole number of units in a block's picture; the template stretches it to the grid.

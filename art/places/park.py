@@ -4,10 +4,14 @@ from places.drawing import box, dashed, gradient, group, inked, scatter, spread
 from places.pieces import FRAME_LINE, THICK, bolted, chequer, framed, shine, solid, studs
 from places.props import (BLOSSOM, IRON, bush, butterfly, fence, flower, ground_shadow, hot_air_balloon, leaf, mushroom,
                           ripple, street_lamp, tree, tuft, tulip)
-from svg import (GREEN, INK, mix, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
-                 shape)
+from svg import (GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, mix,
+                 place, rect, shape)
 
 EXIT_COLOUR = GREEN
+
+LEAF_DARK = "#4f9c5a"
+# For the lines of scenery, which has no outline.
+INK_SOFT = "#8a5a40"
 
 
 def _bench():
@@ -146,8 +150,6 @@ def _arbour():
     return group(line("M-56 0v-112a56 56 0 0 1 112 0V0", "#dfa266", 10), leaves, roses)
 
 
-LEAF_DARK = "#4f9c5a"
-
 
 def trail(light):
     """Butterfly Trail, in high summer: a path that climbs through wild flowers, and more butterflies than flowers."""
@@ -162,7 +164,8 @@ def trail(light):
         shape("M0 236q200-70 370-24t350-10v200H0Z", "#92d16e"),
         gradient(0, 276, 720, 1204, "#88ca62", "#88ca62", "#7dc25a"),
         shape(trail, "#f0d9a8"), line("M318 262q12 16-2 40M382 250q-14 18 6 44", "#e6c58e", 4),
-        (place(_lavender(), x, y, 0.8) for x, y in scatter(0, 250, 240, 80, 26, seed=2) + scatter(470, 250, 250, 80, 26)),
+        (place(_lavender(), x, y, 0.8)
+         for x, y in scatter(0, 250, 240, 80, 26, seed=2) + scatter(470, 250, 250, 80, 26)),
         (place(flower(colour), x, y, 0.7) for (x, y), colour in
          zip(scatter(0, 280, 720, 60, 60, seed=7), (WHITE, RED, YELLOW, WHITE, PINK, "#5fb7e8") * 4)),
         place(tree(LEAF_DARK), 40, 318, 1.04), place(tree("#6fbd6b"), 684, 314, 1.1),
@@ -186,7 +189,7 @@ def _catnip(height=44):
     """Catmint: grey-green leaves in pairs up the stem, and a loose spike of pale lilac at the top."""
     leaves = (place(leaf("#8fb89a"), 0, -8 - i * 10, 0.55, turn)
               for i in range(3) for turn in (-20, -160))
-    spike = (circle(side * (4 - i * 0.4), -height + 4 + i * 6, 3.6, ("#d9c8f0", "#c2aee8", WHITE)[i % 3])
+    spike = (circle(side * (4 - i * 0.4), -height + 4 + i * 6, 3.8, ("#c9b0ee", "#b296e4", "#e6dcf6")[i % 3])
              for i in range(5) for side in (-1, 1))
     return group(line(f"M0 0v{-height + 8}", "#7fa88a", 3), leaves, spike)
 
@@ -206,12 +209,10 @@ def _sleeping_cat(coat="#f0a860", stripe="#d9844a"):
                  shape("M-40 0q-12-8 0-16 10 0 30 6-10 10-30 10Z", stripe))
 
 
-INK_SOFT = "#8a5a40"
-
 
 def meadow(light):
     """Catnip Meadow, at the turn of summer: catmint in flower wherever you look, and the first leaves turning."""
-    field = scatter(0, 1060, 720, 420, 54, seed=21)
+    field = scatter(0, 1060, 720, 420, 72, seed=21)
     return group(
         shape("M0 180q160-60 320-16t400-24v200H0Z", "#c3d99a"),
         (place(tree(colour), x, y, 0.34) for x, y, colour in ((110, 172, "#e3b95a"), (150, 180, "#a9cf7a"),

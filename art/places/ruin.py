@@ -151,8 +151,8 @@ def fixed():
     return bolted("#77806f", idol + line("M-18 0q5 6 10 0M8 0q5 6 10 0M-7 11q4 5 7-2 3 7 7 2", INK, 3))
 
 
-def _arcade(width, height, arches, stone=MARBLE):
-    """A run of round arches, one tier, standing on (0, 0) and running to the right."""
+def _arcade(width, height, arches, stone=MARBLE, shade=SHADED_MARBLE):
+    """A run of round arches, one tier, standing on (0, 0) and running to the right. What is behind shows through."""
     span = width / arches
     radius = min(span * 0.32, height * 0.5)
     spring = -height * 0.86 + radius
@@ -160,28 +160,40 @@ def _arcade(width, height, arches, stone=MARBLE):
                        for i in range(arches))
     face = f"M0 0V{-height:g}H{width:g}V0Z"
     return group(clipped(face + openings, shape(face, stone),
-                         (rect((i + 0.5) * span + radius, -height, span * 0.08, height, SHADED_MARBLE)
-                          for i in range(arches))),
-                 rect(-4, -height - 8, width + 8, 10, SHADED_MARBLE, 3))
+                         (rect((i + 0.5) * span + radius, -height, span * 0.08, height, shade) for i in range(arches)),
+                         rect(0, -height, width, height * 0.1, lighter(stone, 0.3))),
+                 rect(-4, -height - 8, width + 8, 10, shade, 3))
+
+
+def _arch(height, span):
+    """Two pillars and the arch that still joins them."""
+    top = -height - span / 2
+    return group(place(_pillar(height), -span / 2), place(_pillar(height), span / 2),
+                 shape(f"M{-span / 2 - 24:g} {-height - 14:g}V{top - 10:g}H{span / 2 + 24:g}V{-height - 14:g}h-26"
+                       f"a{span / 2 - 2:g} {span / 2 - 2:g} 0 0 0 {-span + 4:g} 0Z", MARBLE),
+                 dashed(f"M{-span / 2 - 20:g} {top - 4:g}H{span / 2 + 20:g}", SHADED_MARBLE, 8, 10, 10, cap="butt"))
 
 
 def arches(light):
     """Echo Arches, late on a summer afternoon: an aqueduct striding over the hills, arch after arch after arch."""
+    sandstone, shade = "#f6dfb4", "#e2bf8a"
+    poppies = scatter(0, 300, 720, 50, 46, seed=9) + scatter(0, 1060, 720, 420, 70, seed=19)
     return group(
-        shape("M0 170l120-60 90 40 110-50 120 60 110-40 170 50v200H0Z", "#b8b4d8"),
-        shape("M0 220q180-40 360-20t360 0v140H0Z", "#c9d690"),
-        place(_arcade(900, 60, 14, "#f6e6c8"), -90, 214), place(_arcade(900, 34, 26, "#f6e6c8"), -90, 154),
-        (place(_cypress(), x, y, size) for x, y, size in ((110, 250, 0.7), (140, 246, 0.5), (600, 252, 0.8))),
-        gradient(0, 256, 720, 1224, "#d4d88a", "#cbd282", "#bfc878"),
-        place(_arcade(760, 90, 5), -20, 332), place(_arcade(760, 44, 10), -20, 242),
+        shape("M0 180l120-70 90 40 110-60 120 60 110-40 170 60v200H0Z", "#c2b4d4"),
+        shape("M0 216q160-40 330-20t390 4v140H0Z", "#c8d48a"),
+        place(_arcade(820, 74, 9, sandstone, shade), -50, 232), place(_arcade(820, 36, 18, sandstone, shade), -50, 150),
         (place(bird("#fff4de"), x, y, size) for x, y, size in ((250, 60, 1), (300, 30, 0.7), (480, -20, 0.8),
                                                                (520, -60, 0.6), (200, -40, 0.5))),
-        place(_amphora(), 60, 338, 0.7), place(bush("#8fb866", YELLOW), 660, 338, 0.6),
-        (place(flower(YELLOW, "#e08a52") if i % 3 == 0 else tuft("#a8b866"), x, y)
-         for i, (x, y) in enumerate(scatter(0, 1050, 720, 430, 88, seed=15))),
-        place(_arcade(520, 120, 4), 100, 1380), place(_pillar(110, broken=True), 660, 1420, 1.1),
-        place(_pillar(60, broken=True), 40, 1300, 1.1), place(_cypress(), 620, 1300, 1.1),
-        (place(_ivy(90), x, 1262) for x in (190, 450)), place(butterfly(YELLOW), 560, 1220, turn=12),
+        gradient(0, 232, 720, 1248, "#c4d47e", "#bccd76", "#b2c66e"),
+        (place(_cypress(), x, y, size)
+         for x, y, size in ((150, 270, 0.9), (184, 262, 0.6), (556, 268, 1), (590, 262, 0.7))),
+        place(_arch(170, 110), 60, 330, 0.9), place(_arch(150, 96), 660, 330, 0.9),
+        place(_pillar(70, broken=True), 250, 334, 0.8), place(_amphora(), 480, 336, 0.7),
+        place(_ivy(100), 24, 160),
+        (place(flower(RED, INK) if i % 2 else tuft("#a8b866"), x, y) for i, (x, y) in enumerate(poppies)),
+        place(_arcade(480, 120, 3), 120, 1400), place(_ivy(90), 230, 1282), place(_ivy(70), 400, 1282),
+        place(_pillar(60, broken=True), 50, 1300, 1.1), place(_cypress(), 640, 1300, 1.1),
+        place(bush("#8fb866", YELLOW), 680, 1480, 1.1), place(butterfly(YELLOW), 560, 1220, turn=12),
         place(_amphora(), 40, 1480, 1))
 
 
@@ -194,7 +206,8 @@ def _cat_statue():
 
 
 def _sleep_marks():
-    return group(line(f"M{x} {y}h{s}l{-s} {s}h{s}", "#fff8ec", 3.5) for x, y, s in ((0, 0, 14), (18, -26, 11), (32, -48, 8)))
+    return group(line(f"M{x} {y}h{size}l{-size} {size}h{size}", "#8a7a9a", 4)
+                 for x, y, size in ((0, 0, 16), (20, -28, 12), (36, -52, 9)))
 
 
 def _stone_lantern(light):
@@ -217,9 +230,10 @@ def temple(light):
         (circle(x, 264, 14, moss) for x in (220, 300, 430, 510)),
         (place(tree(maples[i % 3]), x, y, size) for i, (x, y, size) in enumerate(((40, 314, 1), (690, 312, 1.05),
                                                                                   (110, 300, 0.6)))),
-        place(_cat_statue(), 560, 330, 0.7), place(_sleep_marks(), 630, 262),
+        place(_cat_statue(), 600, 334, 0.95), place(_sleep_marks(), 676, 244),
         place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
-        (place(leaf(maples[i % 3]), x, y, 0.9, x * 13) for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
+        (place(leaf(maples[i % 3]), x, y, 0.9, x * 13)
+         for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
         place(_cat_statue(), 250, 1440, 1.2), place(_sleep_marks(), 360, 1320, 1.2),
         place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 60, 1300, 1.1),
         place(tree("#d9634a"), 690, 1330, 1), place(bush(moss), 40, 1480, 1.2),

@@ -227,7 +227,8 @@ def _crossing_sign():
 
 
 def _puddle(width):
-    return ellipse(0, 0, width / 2, width / 9, "#b9c6dc", opacity=0.8) + line(f"M{-width / 5:g} -1h{width / 3:g}", WHITE, 2)
+    return (ellipse(0, 0, width / 2, width / 9, "#b9c6dc", opacity=0.8)
+            + line(f"M{-width / 5:g} -1h{width / 3:g}", WHITE, 2))
 
 
 def crossing(light):

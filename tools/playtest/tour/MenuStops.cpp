@@ -55,7 +55,9 @@ const TourStops stops{
     {"SelectLevel-travel", InSecondPack(), ListTravelPacks},
     {"SelectLevel-abroad", InEgypt(), ListTravelPacks},
     {"SelectLevel-open", WithEveryPackOpen(), ListPacks},
-    {"SelectLevel-open-middle", WithEveryPackOpen(), ListingPacksFrom(-12)},
+    {"SelectLevel-open-fifth", WithEveryPackOpen(), ListingPacksFrom(-7)},
+    {"SelectLevel-open-ninth", WithEveryPackOpen(), ListingPacksFrom(-14)},
+    {"SelectLevel-open-thirteenth", WithEveryPackOpen(), ListingPacksFrom(-21)},
     {"SelectLevel-open-end", WithEveryPackOpen(), ListingPacksFrom(-40)},
     {"SelectLevel-open-travel", WithEveryPackOpen(), ListTravelPacks},
     {"SelectStage", InSecondPack().With([] {
