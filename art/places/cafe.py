@@ -56,13 +56,15 @@ def _shelf(*things):
                  line("M-130 8v14M130 8v14", COCOA, 6), rect(-170, 0, 340, 10, WOOD, 4))
 
 
-def _table(light):
+def _table(light, laid=None):
+    """A café table and its two chairs; `laid` is what stands on the cloth, a cup and a teapot unless it says."""
     chairs = (line(f"M{side * 124} 0v-104q0-14 {side * 10}-14M{side * 124}-48h{-side * 44}V0", IRON, 6)
               + rect(side * 100 - 28, -58, 56, 11, PINK, 5)
               for side in (-1, 1))
     return group(ground_shadow(300), chairs, line("M0-80v66M-26 0q26-26 52 0", IRON, 7), light.halo(0, -120, 150),
                  shape("M-72-74q0-20 14-20h116q14 0 14 20" + "q-12 16-24 0" * 6 + "Z", CHINA),
-                 place(_cup(BLUE), -36, -94, 0.75), place(_teapot(YELLOW), 28, -94, 0.8))
+                 laid if laid is not None else group(place(_cup(BLUE), -36, -94, 0.75),
+                                                     place(_teapot(YELLOW), 28, -94, 0.8)))
 
 
 def _walls(paper, stripe, awning_colour):
@@ -219,10 +221,11 @@ def teatime(light):
         place(_cake_stand((_macaron(YELLOW), _macaron(PINK)),), 600, 268, 0.8), place(_pot_plant(), 50, 268, 0.8),
         (place(tulip(colour), x, 254, 0.8, turn)
          for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
-        rect(658, 240, 28, 29, BLUE, 9), _rug("#e88fa7"), place(ground_shadow(300), 360, 1380),
-        place(_cake_stand((_sandwich(), _sandwich(), _sandwich()), (_tart(RED), _tart(YELLOW)), (_macaron(PINK),)),
-              360, 1380, 1.4),
-        place(_teapot(TEAL), 160, 1360, 1.2), place(_cup(PINK), 560, 1360, 1.2),
+        rect(658, 240, 28, 29, BLUE, 9), _rug("#e88fa7"),
+        place(_table(light, group(place(_cake_stand((_sandwich(), _sandwich()), (_tart(RED),)), 0, -92, 0.7),
+                                  place(_cup(PINK), -50, -94, 0.7), place(_cup(BLUE), 50, -94, 0.7))),
+              360, 1380, 1.05),
+        place(_teapot(TEAL), 120, 1300, 1.1),
         place(_pot_plant(), 40, 1300, 1.4), place(_pot_plant(), 684, 1300, 1.4))
 
 

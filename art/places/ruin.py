@@ -201,8 +201,8 @@ def _cat_statue():
     """A stone cat asleep on its plinth, tail round its paws."""
     body = "M-60 0q-4-46 40-58 30-6 52 6l4-22 12 14h10l12-14 4 22q12 20-4 40 10 4 8 12Z"
     return group(rect(-80, 0, 170, 26, SHADED_MARBLE, 4), rect(-86, -4, 182, 10, MARBLE, 4),
-                 shape(body, "#e6dac2"), line("M50-26q5 4 10 0M68-26q5 4 10 0", "#a5957a", 3),
-                 line("M-60 0q-20-6-4-20", "#e6dac2", 10), line("M-10-50q4 14 0 30M10-54q4 16 0 34", SHADED_MARBLE, 4))
+                 shape(body, "#dccdaf"), line("M50-26q5 4 10 0M68-26q5 4 10 0", "#8f7f66", 3),
+                 line("M-60 0q-20-6-4-20", "#dccdaf", 10), line("M-10-50q4 14 0 30M10-54q4 16 0 34", SHADED_MARBLE, 4))
 
 
 def _sleep_marks():
@@ -234,7 +234,7 @@ def temple(light):
         place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
         (place(leaf(maples[i % 3]), x, y, 0.9, x * 13)
          for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
-        place(_cat_statue(), 250, 1440, 1.2), place(_sleep_marks(), 360, 1320, 1.2),
+        place(_cat_statue(), 300, 1380, 1.2), place(_sleep_marks(), 420, 1270, 1.2),
         place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 60, 1300, 1.1),
         place(tree("#d9634a"), 690, 1330, 1), place(bush(moss), 40, 1480, 1.2),
         (place(tuft("#8fa866") if i % 2 else leaf(maples[i % 3]), x, y)
