@@ -172,9 +172,9 @@ def _cake_stand(*tiers):
     parts = [line("M0 0v-130", "#d9b45a", 4), circle(0, -134, 5, "#d9b45a")]
     for i, treats in enumerate(tiers):
         y, half = -10 - i * 44, 56 - i * 14
+        spots = spread(-half + 16, half - 16, len(treats)) if len(treats) > 1 else [0]
         parts += [ellipse(0, y, half, 6, CHINA),
-                  (place(treat, x, y - 4)
-                   for treat, x in zip(treats, spread(-half + 16, half - 16, len(treats)) if len(treats) > 1 else [0]))]
+                  group(place(treat, x, y - 3, 1.3) for treat, x in zip(treats, spots))]
     return group(ground_shadow(130), parts)
 
 
