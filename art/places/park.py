@@ -238,7 +238,7 @@ def _yew(x, y, width, height, colour, frost):
     bumps = max(1, round(width / (height * 0.9)))
     tops = (circle(x + (i + 0.5) * width / bumps, y - height, width / bumps * 0.62, colour) for i in range(bumps))
     rime = (ellipse(x + (i + 0.5) * width / bumps, y - height - width / bumps * 0.36, width / bumps * 0.34,
-                    width / bumps * 0.12, mix(colour, frost, 0.55)) for i in range(bumps))
+                    width / bumps * 0.12, mix(colour, frost, 0.4)) for i in range(bumps))
     return group(rect(x, y - height, width, height, colour), tops, rime,
                  rect(x, y - height * 0.45, width, height * 0.45, darker(colour, 0.1)))
 
@@ -276,7 +276,7 @@ def maze(light):
         _maze_rows(206, 4, yew, frost, gaps), place(_topiary_cat(yew), 470, 262, 0.6),
         place(street_lamp(light), 140, 330, 1), place(street_lamp(light), 580, 330, 1),
         _yew(-40, 330, 380, 52, yew, frost), _yew(420, 330, 340, 52, yew, frost),
-        shape("M340 340l10-60h60l10 60Z", "#e0ddd0"),
+        shape("M346 340l22-56h24l22 56Z", "#d8d0bc"),
         place(tree("#c98d55"), 30, 300, 1), place(tree("#b57c4a", fruit="#e8645a"), 690, 298, 1.04),
         shape("M0 1190q200-40 360-6t360-10v310H0Z", "#a3bc92"),
         (_yew(x, y, width, 44, yew, frost)

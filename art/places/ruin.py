@@ -211,9 +211,12 @@ def _sleep_marks():
 
 
 def _stone_lantern(light):
-    glow = light.halo(0, -52, 60)
-    return group(glow, rect(-8, -34, 16, 34, SHADED_MARBLE), rect(-20, -66, 40, 32, MARBLE, 4),
-                 rect(-10, -60, 20, 18, light.window("#c9b99c"), 3), shape("M-28-66l28-20 28 20Z", SHADED_MARBLE))
+    """A lantern of weathered stone on a post, a candle still burning inside."""
+    stone, shade = "#cfc2a8", "#b3a68c"
+    return group(light.halo(0, -58, 70), ground_shadow(60), rect(-26, -10, 52, 10, shade, 4),
+                 rect(-8, -44, 16, 36, stone), rect(-22, -54, 44, 12, shade, 4), rect(-18, -84, 36, 32, stone, 4),
+                 rect(-9, -78, 18, 20, light.window("#8f8270"), 3), shape("M-32-84q32-30 64 0Z", shade),
+                 circle(0, -108, 6, shade))
 
 
 def temple(light):
