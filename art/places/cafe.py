@@ -2,7 +2,7 @@
 
 from places.drawing import arch, box, clipped, cord, dashed, disc, group, inked, scatter, spread
 from places.pieces import CELL, FRAME_LINE, GRID_LEFT, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, solid
-from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tulip
+from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tree, tulip
 from svg import (BLUE, CREAM, INK, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
                  shape)
 
@@ -56,35 +56,51 @@ def _shelf(*things):
                  line("M-130 8v14M130 8v14", COCOA, 6), rect(-170, 0, 340, 10, WOOD, 4))
 
 
-def _table(light):
+def _table(light, laid=None):
+    """A café table and its two chairs; `laid` is what stands on the cloth, a cup and a teapot unless it says."""
     chairs = (line(f"M{side * 124} 0v-104q0-14 {side * 10}-14M{side * 124}-48h{-side * 44}V0", IRON, 6)
               + rect(side * 100 - 28, -58, 56, 11, PINK, 5)
               for side in (-1, 1))
     return group(ground_shadow(300), chairs, line("M0-80v66M-26 0q26-26 52 0", IRON, 7), light.halo(0, -120, 150),
                  shape("M-72-74q0-20 14-20h116q14 0 14 20" + "q-12 16-24 0" * 6 + "Z", CHINA),
-                 place(_cup(BLUE), -36, -94, 0.75), place(_teapot(YELLOW), 28, -94, 0.8))
+                 laid if laid is not None else group(place(_cup(BLUE), -36, -94, 0.75),
+                                                     place(_teapot(YELLOW), 28, -94, 0.8)))
+
+
+def _walls(paper, stripe, awning_colour):
+    """Striped paper, the two arched windows with whatever is outside showing through, and the awning over it all."""
+    wallpaper = group(rect(0, -200, 720, 520, paper), (rect(x, -200, 30, 520, stripe) for x in range(15, 720, 60)))
+    return group(clipped(box(-50, -200, 820, 600) + group(WINDOWS), wallpaper),
+                 (line(window, CHINA, 9) for window in WINDOWS),
+                 line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
+                 place(awning(720, awning_colour, 16), 0, -198))
+
+
+def _floor(ground, tile, counter):
+    """The tiled floor, and the counter that runs across the room in front of the shelves."""
+    tiles = (shape(f"M{x} {y}l45 30-45 30-45-30Z", tile) for y in range(310, 1480, 60) for x in range(0, 810, 90))
+    return group(rect(0, 310, 720, 1170, ground), tiles,
+                 rect(0, 272, 720, 74, counter),
+                 (rect(x, 290, 66, 44, darker(counter, 0.1), 6) for x in range(7, 720, 80)),
+                 rect(0, 268, 720, 13, WOOD))
+
+
+def _rug(colour):
+    return group(ellipse(360, 1350, 290, 112, colour), ellipse(360, 1350, 262, 96, lighter(colour, 0.3)),
+                 ellipse(360, 1350, 226, 78, colour))
 
 
 def scenery(light):
-    wallpaper = group(rect(0, -200, 720, 520, "#fde8cc"),
-                      (rect(x, -200, 30, 520, "#fbdcbb") for x in range(15, 720, 60)))
-    tiles = (shape(f"M{x} {y}l45 30-45 30-45-30Z", "#f0c8a2") for y in range(310, 1480, 60) for x in range(0, 810, 90))
     return group(
-        clipped(box(-50, -200, 820, 600) + group(WINDOWS), wallpaper),
-        (line(window, CHINA, 9) for window in WINDOWS), line("M49 98v172M671 98v172M0 190h122M598 190h122", CHINA, 5),
-        place(awning(720, TEAL, 16), 0, -198),
+        _walls("#fde8cc", "#fbdcbb", TEAL),
         place(_shelf(_pot_plant(), _jar(RED), _jar(YELLOW), _teapot(PINK), _cup(TEAL)), 360, -34),
         place(_shelf(_jar("#9b86d8"), _cup(PINK), _teapot(TEAL), _cup(YELLOW), _jar(COCOA)), 360, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
-        rect(0, 310, 720, 1170, "#f8dfbd"), tiles,
-        rect(0, 272, 720, 74, TEAL), (rect(x, 290, 66, 44, darker(TEAL, 0.1), 6) for x in range(7, 720, 80)),
-        rect(0, 268, 720, 13, WOOD),
+        _floor("#f8dfbd", "#f0c8a2", TEAL),
         place(_gateau(), 360, 268, 1.25), place(_cup(BLUE), 250, 268), place(_teapot("#f2a65a"), 474, 268),
         (place(tulip(colour), x, 254, 0.8, turn)
          for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
-        rect(658, 240, 28, 29, BLUE, 9), place(_pot_plant(), 50, 268, 0.8),
-        ellipse(360, 1350, 290, 112, TEAL), ellipse(360, 1350, 262, 96, lighter(TEAL, 0.3)),
-        ellipse(360, 1350, 226, 78, TEAL),
+        rect(658, 240, 28, 29, BLUE, 9), place(_pot_plant(), 50, 268, 0.8), _rug(TEAL),
         place(_table(light), 360, 1380, 1.05), place(_pot_plant(), 40, 1300, 1.4), place(_pot_plant(), 684, 1300, 1.4))
 
 
@@ -149,3 +165,106 @@ def fixed():
                    circle(0, -1, 17, "#b07546"),
                    place(paw(CREAM), 0, 0, 0.72), ellipse(0, 26, 12, 1.5, INK, opacity=0.12))
     return bolted("#6f625f", coffee)
+
+
+def _cake_stand(*tiers):
+    """Plates on a stem, largest at the bottom; each tier is what sits on that plate."""
+    parts = [line("M0 0v-130", "#d9b45a", 4), circle(0, -134, 5, "#d9b45a")]
+    for i, treats in enumerate(tiers):
+        y, half = -10 - i * 44, 56 - i * 14
+        spots = spread(-half + 16, half - 16, len(treats)) if len(treats) > 1 else [0]
+        parts += [ellipse(0, y, half, 6, CHINA),
+                  group(place(treat, x, y - 3, 1.3) for treat, x in zip(treats, spots))]
+    return group(ground_shadow(130), parts)
+
+
+def _sandwich():
+    return group(shape("M-12 0l12-18 12 18Z", "#fff1dc"), line("M-10-3h20", "#8fd08a", 3))
+
+
+def _tart(colour):
+    return group(rect(-12, -10, 24, 10, "#e3aa6c", 4), ellipse(0, -10, 11, 4, colour), circle(0, -14, 3, RED))
+
+
+def _macaron(colour):
+    return group(rect(-10, -14, 20, 7, colour, 3.5), rect(-9, -8, 18, 3, CHINA), rect(-10, -6, 20, 7, colour, 3.5))
+
+
+def _clock(hour):
+    hand = place(line("M0 0v-16", INK, 4), turn=hour * 30)
+    return group(circle(0, 0, 30, COCOA), circle(0, 0, 24, CHINA),
+                 (place(circle(0, -19, 2, COCOA), turn=turn) for turn in range(0, 360, 30)),
+                 hand, line("M0 0v-20", INK, 3), circle(0, 0, 3.5, INK))
+
+
+def _garden():
+    """What shows through the windows on a summer afternoon."""
+    return group(shape("M-60 200q120-40 240 0t300 0 300 0v120H-60Z", "#a6d98a"),
+                 (place(tree(colour), x, 240, 0.9) for x, colour in ((40, "#6fbd6b"), (110, "#f7aec2"),
+                                                                      (620, "#6fbd6b"), (690, "#8fce74"))),
+                 rect(-60, 236, 840, 40, "#8fce69"))
+
+
+def teatime(light):
+    """Teatime Treats, at four on a summer afternoon: stands of little cakes, the best china, and sun on the sill."""
+    return group(
+        _garden(), _walls("#d6ecd8", "#c6e2c8", PINK), place(_clock(4), 360, -110),
+        place(_shelf(_cake_stand((_macaron(PINK), _macaron("#a8e0c8")), (_tart(YELLOW),)), _teapot(BLUE),
+                     _cake_stand((_sandwich(), _sandwich(), _sandwich()), (_macaron(YELLOW), _macaron(PINK)))),
+              360, 10),
+        place(_shelf(_cup(PINK), _cup(BLUE), _jar(YELLOW), _cup(TEAL), _cup(PINK)), 360, 150),
+        (place(_pendant(light, drop), x) for x, drop in ((156, 40), (564, 40))),
+        _floor("#f4e8d2", "#e4d0b0", "#e88fa7"),
+        place(_cake_stand((_tart(PINK), _tart(YELLOW), _tart(RED)), (_macaron(BLUE), _macaron(PINK)),
+                          (_sandwich(),)), 360, 268, 1.15),
+        place(_teapot("#9b86d8"), 220, 268), place(_cup(YELLOW), 130, 268), place(_cup(BLUE), 500, 268),
+        place(_cake_stand((_macaron(YELLOW), _macaron(PINK)),), 600, 268, 0.8), place(_pot_plant(), 50, 268, 0.8),
+        (place(tulip(colour), x, 254, 0.8, turn)
+         for x, colour, turn in ((664, PINK, -16), (672, YELLOW, 0), (680, RED, 16))),
+        rect(658, 240, 28, 29, BLUE, 9), _rug("#e88fa7"),
+        place(_table(light, group(place(_cake_stand((_sandwich(), _sandwich()), (_tart(RED),)), 0, -92, 0.7),
+                                  place(_cup(PINK), -50, -94, 0.7), place(_cup(BLUE), 50, -94, 0.7))),
+              360, 1380, 1.05),
+        place(_teapot(TEAL), 120, 1300, 1.1),
+        place(_pot_plant(), 40, 1300, 1.4), place(_pot_plant(), 684, 1300, 1.4))
+
+
+def _cream_puff(scale=1):
+    return place(group(ellipse(0, -8, 16, 10, "#e0a05a"), rect(-15, -12, 30, 6, CHINA, 3),
+                       ellipse(0, -18, 14, 9, "#eab06a"), ellipse(-3, -22, 7, 3, "#f8d49a"),
+                       (circle(x, y, 1.4, WHITE) for x, y in ((-6, -22), (4, -24), (8, -18), (-9, -16)))),
+                 scale=scale)
+
+
+def _croquembouche(rows=6):
+    """A cone of cream puffs, wound with spun sugar."""
+    puffs = (place(_cream_puff(0.9), (i - (rows - row - 1) / 2) * 26, -row * 20)
+             for row in range(rows) for i in range(rows - row))
+    sugar = line("M-70-10q70-30 130-30M-56-40q56-24 100-24M-40-70q40-18 70-18M-24-100q24-12 44-12",
+                 "#ffe6a0", 2.5, opacity=0.9)
+    return group(ellipse(0, 4, 86, 9, CHINA), puffs, sugar, circle(0, -rows * 20 - 6, 6, PINK))
+
+
+def _lane():
+    """What shows through the shop window: the lane outside in autumn, the lamps coming on."""
+    maples = ("#e8864a", "#d9634a", "#f2b14a")
+    return group(rect(-60, 180, 840, 140, "#e6d6c0"),
+                 (place(tree(maples[i % 3]), x, 250, 0.8) for i, x in enumerate((30, 110, 610, 690))),
+                 rect(-60, 246, 840, 30, "#c8b8a4"))
+
+
+def puffs(light):
+    """Cream Puff Lane, on an autumn afternoon: a patisserie with puffs on every shelf, and leaves blowing past."""
+    return group(
+        _lane(), _walls("#f6d6cc", "#efc8bc", "#c0703a"),
+        place(_shelf(*(place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
+                       for _ in range(5))), 360, -34),
+        place(_shelf(_jar("#e3aa6c"), _croquembouche(3), _teapot("#c0703a"), _croquembouche(3), _jar(PINK)), 360, 132),
+        (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
+        _floor("#f2dcc4", "#e6c4a4", "#c0703a"),
+        place(_croquembouche(), 360, 268, 1.05),
+        (place(_cream_puff(1.1), x, 268) for x in (200, 230, 490, 520)),
+        place(_cup("#c0703a"), 130, 268), place(_cup(PINK), 600, 268), place(_pot_plant(), 50, 268, 0.8),
+        _rug("#c0703a"), place(_table(light), 360, 1380, 1.05),
+        (place(_cream_puff(1.4), x, 1270 - (i % 2) * 16) for i, x in enumerate(spread(300, 420, 4))),
+        place(_pot_plant(), 40, 1300, 1.4), place(_croquembouche(4), 660, 1470, 1.1))

@@ -2,6 +2,7 @@
 
 from places.drawing import arch, box, clipped, cord, dashed, disc, gradient, group, inked, scatter, spread
 from places.pieces import FRAME_LINE, THICK, bolted, cells, chequer, framed, shine, solid, studs
+from places.light import DAY
 from places.props import IRON, bird, bunting, ground_shadow, ripple
 from svg import (CREAM, GREEN, INK, ORANGE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
                  shape)
@@ -153,3 +154,88 @@ def long_down(length):
 def fixed():
     anchor = "M0-16v42M-12-8h24M-24 8q4 18 24 18T24 8M-26 14l2-7 7 3M26 14l-2-7-7 3" + disc(0, -23, 6)
     return bolted("#5f6b82", cord(anchor, "#e6ebf0", 5))
+
+
+def _flying_gull(size=1):
+    return place(line("M-22 0q10-12 22 0 12-12 22 0", PAINT, 5) + circle(0, 1, 3.5, PAINT), scale=size)
+
+
+def _warehouse(light, wall, roof):
+    return group(rect(-70, -120, 140, 120, wall), shape("M-78-118L0-160l78 42Z", roof),
+                 rect(-30, -70, 60, 70, darker(wall, 0.3), 4), line("M0-70v70", darker(wall, 0.45), 3),
+                 (rect(x, -108, 22, 18, light.window("#c9ecfa"), 3) for x in (-56, 34)),
+                 rect(-50, -150, 100, 16, PAINT, 4))
+
+
+def _fish_crate():
+    body = inked("M-18 0q12-12 26-2l10-6v16l-10-6q-14 10-26-2Z", "#a9c8ee", 2) + circle(-10, -1, 1.5, INK)
+    fish = (place(body, x, -28, turn=turn) for x, turn in ((-12, 8), (12, -8)))
+    return group(ground_shadow(80), rect(-36, -26, 72, 26, "#dba76c", 4), line("M-36-13h72", "#b9834e", 3), fish)
+
+
+def wharf(light):
+    """Seagull Wharf, on a breezy summer's day: gulls on every post, and crates of fish waiting for them."""
+    boards = (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c")
+              + line(f"M{60 + row * 170 % 600} {y}v38", "#b9834e", 3) for row, y in enumerate(range(1032, 1262, 41)))
+    posts = spread(30, 690, 7)
+    return group(
+        gradient(0, 180, 720, 1300, "#6fc6ec", "#4fb0e0", "#4fb0e0", "#3f9bd4"),
+        (place(ripple("#b9e8f8"), x, y, 0.7) for x, y in scatter(0, 190, 720, 80, 84) + scatter(0, 1300, 720, 180, 96)),
+        place(_yacht("#5fb7e8"), 420, 222, 0.6), place(_yacht(RED), 560, 214, 0.45),
+        (place(_warehouse(light, wall, roof), x, 280, 0.72)
+         for x, wall, roof in ((60, "#f8b9b4", "#d9695c"), (170, "#aad8f2", "#4a6fae"), (560, "#ffe09a", "#d9695c"),
+                               (670, "#bfe3c8", "#5aa88c"))),
+        rect(0, 270, 720, 70, "#b9834e"), (rect(0, y, 720, 12, PLANK) for y in (276, 300, 324)),
+        place(bunting(720, 14, (RED, PAINT, NAVY, YELLOW)), 0, 258),
+        (place(rect(-12, -60, 24, 64, "#a9744a", 6) + ellipse(0, -60, 12, 5, PLANK), x, 330) for x in posts),
+        (place(_gull(), x, 270, 0.8) for x in posts[1:-1]),
+        place(_fish_crate(), 280, 336, 0.8), place(_fish_crate(), 440, 338, 0.8),
+        (place(_flying_gull(size), x, y) for x, y, size in ((120, 120, 1), (250, 40, 0.8), (400, 100, 1.1),
+                                                           (560, 20, 0.8), (650, 140, 0.9), (320, -80, 0.9),
+                                                           (80, -40, 0.7), (600, -130, 1))),
+        rect(0, 1276, 720, 26, NAVY, opacity=0.3), rect(0, 1030, 720, 254, "#b9834e"), boards,
+        (place(_mooring_post(DAY), x, 1290) for x in (60, 360, 660)),
+        place(_fish_crate(), 200, 1240, 1.2), place(_fish_crate(), 520, 1240, 1.2), place(_gull(), 250, 1236, 1.1),
+        place(_lifebuoy(), 460, 1420), place(_yacht(ORANGE), 200, 1456, 1), place(_flying_gull(1.2), 600, 1400))
+
+
+
+
+def _tuna_boat(hull, flag):
+    return group(ellipse(0, 4, 80, 7, "#ffd8b0", opacity=0.5),
+                 shape("M-70-24h150l-20 26h-116Z", hull), rect(-70, -30, 150, 8, PAINT, 3),
+                 rect(-20, -64, 44, 34, PAINT, 4), (rect(x, -56, 12, 10, "#c9ecfa", 2) for x in (-12, 6)),
+                 line("M40-30v-70M-56-30v-56M40-100L-56-86", "#a9744a", 3),
+                 line("M40-96l50 60M-56-82l-30 50", IRON, 1.5, opacity=0.8),
+                 shape("M40-100h24l-4 8 4 8h-24Z", flag))
+
+
+def _tuna(colour="#5a78b0"):
+    """Leaping, with its sickle of a tail."""
+    return group(shape("M-30 0q20-18 46-4l12-12-2 16 4 14-14-8q-24 12-46-6Z", colour),
+                 shape("M-14-6q16-8 30-2-14 6-30 2Z", "#c8d8ec"), shape("M-2-10l6-8 4 8Z", "#f2c14a"),
+                 circle(-20, -2, 2, PAINT))
+
+
+def bay(light):
+    """Tuna Bay, as an autumn sun goes down: the tuna boats coming home, and a tuna leaping in their wake."""
+    return group(
+        shape("M0 200q80-60 180-40t160 30v40H0Z", "#8a9a78"), shape("M440 200q100-50 280-30v40H440Z", "#9aa27e"),
+        gradient(0, 200, 720, 1280, "#f8c4a0", "#6aaad6", "#4f98cc", "#4f98cc", "#4f98cc", "#4f98cc", "#3f88c4"),
+        # The sun's road on the water.
+        (line(f"M{x} {y}h{w}", "#ffd8a8", 4, opacity=0.7)
+         for x, y, w in ((120, 216, 80), (150, 236, 50), (90, 256, 110), (140, 280, 60))),
+        (place(ripple("#a9d8f0"), x, y, 0.7)
+         for x, y in scatter(0, 210, 720, 120, 90) + scatter(0, 1300, 720, 180, 96)),
+        place(_tuna_boat("#e8645a", YELLOW), 470, 250, 0.75), place(_tuna_boat(NAVY, RED), 620, 228, 0.5),
+        place(_tuna_boat(GREEN, PAINT), 300, 232, 0.45),
+        place(_tuna(), 380, 290, 1), place(ripple(PAINT), 380, 300),
+        place(_lighthouse(light), 60, 300, 0.8),
+        (place(bird(), x, y, size) for x, y, size in ((250, 60, 1), (300, 20, 0.7), (560, -20, 0.8))),
+        (rect(x, 318, 70, 24, PLANK if x % 140 else "#dba76c") for x in range(0, 720, 70)),
+        rect(0, 1276, 720, 26, NAVY, opacity=0.3), rect(0, 1030, 720, 254, "#b9834e"),
+        (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c") for row, y in enumerate(range(1032, 1262, 41))),
+        (place(_mooring_post(light), x, 1290) for x in (60, 660)),
+        place(_tuna_boat("#e8645a", YELLOW), 330, 1440, 1.3), place(_tuna("#4f6aa0"), 600, 1380, 1.4),
+        place(_lifebuoy(), 150, 1236), place(_starfish("#f78f7a"), 520, 1236, turn=14),
+        (place(bird(), x, y) for x, y in ((120, 1380), (200, 1350))))

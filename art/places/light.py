@@ -1,14 +1,18 @@
-"""The times of day. Scenery is drawn once, in daylight colours, and a Light shades it."""
+"""The hours and the weather. Scenery is drawn once, in daylight colours, and a Light shades it."""
 
 from dataclasses import dataclass
 from typing import Callable
 
-from places.drawing import glow, gradient, group, recoloured, scatter
-from places.props import cloud, sparkle
-from svg import INK, WHITE, circle, mix, place, shape
+from places.drawing import faded, glow, gradient, group, recoloured, scatter
+from places.props import cloud, leaf, sparkle
+from svg import INK, WHITE, circle, ellipse, line, mix, place, shape
 
 # Not written as #rrggbb, so that shading leaves it bright.
 LAMPLIGHT = "rgb(255,222,133)"
+
+
+def _nothing():
+    return ""
 
 
 @dataclass(frozen=True)
@@ -19,18 +23,32 @@ class Light:
     cast: str = WHITE
     haze: str = WHITE
     lamps_on: bool = False
+    # How far the scenery and the board lean towards the haze. The board takes less, so that the puzzle stays easy to
+    # read.
+    hazing: float = 0.14
+    board_hazing: float = 0.17
+    # Drawn over the scenery, unshaded: rain, mist, falling leaves.
+    weather: Callable[[], str] = _nothing
+
+    @property
+    def shades(self):
+        return self.cast != WHITE or self.haze != WHITE
 
     def shade(self, scenery):
         def shaded(colour):
             lit = "".join(f"{int(colour[i:i + 2], 16) * int(self.cast[i:i + 2], 16) // 255:02x}" for i in (1, 3, 5))
-            return mix(f"#{lit}", self.haze, 0.14)
+            return mix(f"#{lit}", self.haze, self.hazing)
 
-        return recoloured(scenery, shaded) if self.lamps_on else scenery
+        return recoloured(scenery, shaded) if self.shades else scenery
 
     def tinge(self, board):
-        """The board takes the colour of the hour but little of its dark, so that the puzzle stays easy to read."""
+        """The board takes the colour of the hour but little of its dark."""
         return recoloured(board, lambda colour: colour if colour == INK
-                          else mix(colour, self.haze, 0.17)) if self.lamps_on else board
+                          else mix(colour, self.haze, self.board_hazing)) if self.tinges else board
+
+    @property
+    def tinges(self):
+        return self.shades and self.board_hazing > 0
 
     def window(self, by_day):
         return LAMPLIGHT if self.lamps_on else by_day
@@ -64,7 +82,130 @@ def _night_sky():
                  glow(360, 84, 120, "#fff3c4", 0.35), place(moon, 362, 84))
 
 
+def _sun(x, y, radius, colour, glow_colour, reach=3.2):
+    return glow(x, y, radius * reach, glow_colour, 0.8) + circle(x, y, radius, colour)
+
+
+def _morning_sky():
+    """Early and clear: the sun still low on the left, and a few small clouds."""
+    small = ((520, 96, 0.55), (640, 14, 0.45), (300, -60, 0.5), (90, -140, 0.6))
+    return group(gradient(0, -200, 720, 540, "#5fbdf0", "#93d6f4", "#d6f1f2", "#fff1d4"),
+                 _sun(96, 60, 34, "#fff6cf", "#fff3c0"),
+                 (place(cloud(WHITE, 0.85), *spot) for spot in small))
+
+
+def _noon_sky():
+    """High summer: a deep blue, the sun overhead and only fair-weather clouds."""
+    rays = (place(shape("M0 0l-26-620h52Z", WHITE), 620, -120, turn=turn) for turn in range(100, 261, 20))
+    spots = ((220, 110, 0.8), (420, 20, 0.55), (80, -80, 0.7), (380, -150, 0.6))
+    return group(gradient(0, -200, 720, 540, "#3fa8ec", "#6fc4f2", "#bfe9f6"), faded(0.12, rays),
+                 _sun(620, -120, 46, "#fffbe4", "#fff6c8", 3.8),
+                 (place(cloud(WHITE, 0.95), *spot) for spot in spots))
+
+
+def _afternoon_sky():
+    """Late in a summer's day: gold towards the sun, low on the right."""
+    spots = ((200, 120, 0.8), (420, 70, 0.6), (100, -90, 0.9), (470, -140, 0.7))
+    return group(gradient(0, -200, 720, 540, "#78bde6", "#a8d4ec", "#f6e2b4", "#ffd48e"),
+                 _sun(600, 140, 44, "#fff0b4", "#ffe39a", 4),
+                 (place(cloud("#fff4de", 0.9), *spot) for spot in spots))
+
+
+def _breezy_sky():
+    """Clouds in a hurry, in long strands, under a bright blue."""
+    strands = ((120, 70, 1.3), (520, 130, 1.1), (330, -30, 1.5), (640, -120, 1.2), (60, -150, 1))
+    return group(gradient(0, -200, 720, 540, "#4cb0ea", "#86cdf2", "#d4f0f6"),
+                 (place(cloud(WHITE, 0.9), x, y, size) + place(cloud(WHITE, 0.55), x + 110, y + 26, size * 0.6)
+                  for x, y, size in strands),
+                 (line(f"M{x} {y}h{length}", WHITE, 5, opacity=0.6)
+                  for x, y, length in ((250, 40, 90), (40, 180, 70), (560, 20, 110), (400, 200, 60))))
+
+
+def _soft_sky():
+    """An autumn morning, pale and a little hazy."""
+    spots = ((470, 100, 1), (160, 130, 0.8), (80, -80, 1.1), (600, -120, 0.9), (330, -40, 0.7))
+    return group(gradient(0, -200, 720, 540, "#8ec3e6", "#bcdbec", "#f1ecdc", "#fbe3c4"),
+                 _sun(250, 40, 36, "#fff4d6", "#fff0d0"),
+                 (place(cloud("#fdf8ee", 0.8), *spot) for spot in spots))
+
+
+def _rain_sky():
+    heavy = ((120, 60, 1.6), (420, 20, 1.8), (650, 110, 1.3), (260, 150, 1.1), (560, -100, 1.5), (80, -140, 1.4))
+    return group(gradient(0, -200, 720, 540, "#7f8ca8", "#a3aec4", "#cdd3de"),
+                 (place(cloud("#8d98b0", 0.9), x, y + 20, size) + place(cloud("#b6bfd0", 0.95), x, y, size)
+                  for x, y, size in heavy))
+
+
+def _rain():
+    drops = scatter(0, -200, 720, 1680, 46, seed=11)
+    return faded(0.45, (line(f"M{x} {y}l-7 26", "#e8eef8", 3) for x, y in drops))
+
+
+def _mist_sky():
+    return group(gradient(0, -200, 720, 540, "#b9c6dc", "#d6dbe6", "#efe8e4", "#f8eadc"),
+                 glow(470, 90, 110, "#fff6e4", 0.8), circle(470, 90, 34, "#fff8ec", opacity=0.85))
+
+
+def _mist():
+    """Low banks of mist that lie in the distance and thin towards the viewer."""
+    banks = ((176, 0.5, 60), (230, 0.32, 50), (1100, 0.16, 50), (1450, 0.2, 60))
+    return group(faded(opacity, (ellipse(x, y, 120, height / 2, "#f6f4f4") for x in range(-40, 800, 100)),
+                       (circle(x, y - height / 3, height * 0.7, "#f6f4f4") for x in range(0, 760, 150)))
+                 for y, opacity, height in banks)
+
+
+def _sunset_sky():
+    return group(gradient(0, -200, 720, 540, "#5b6fb4", "#a07ab8", "#f08f8a", "#ffb074", "#ffd890"),
+                 _sun(170, 168, 52, "#fff0b0", "#ffd890", 4.4),
+                 (place(cloud("#ffc0a4", 0.75), *spot) for spot in ((480, 110, 1.2), (300, 40, 0.8), (620, -80, 1))),
+                 (line(f"M{x} {y}h{length}", "#ffd4a8", 6, opacity=0.7)
+                  for x, y, length in ((20, 120, 120), (430, 170, 160), (250, -10, 90))))
+
+
+def _falling_leaves():
+    colours = ("#e9883e", "#f2b14a", "#d9634a", "#c9a040")
+    return group(place(leaf(colours[i % 4]), x, y, 0.9, (x * 37 + y) % 360)
+                 for i, (x, y) in enumerate(scatter(0, -100, 720, 440, 150, seed=8)
+                                            + scatter(0, 1060, 720, 420, 170, seed=9)))
+
+
+def _amber_sky():
+    """An autumn afternoon going early to evening."""
+    return group(gradient(0, -200, 720, 540, "#8c9cd0", "#d0a8b8", "#f8c890", "#ffdca0"),
+                 _sun(420, 160, 40, "#fff0c0", "#ffd898", 4),
+                 (place(cloud("#ffe0c4", 0.8), *spot) for spot in ((160, 90, 1), (560, 40, 0.8), (330, -110, 1.1))))
+
+
+def _frost_sky():
+    """A short winter's day ending: a low pink sun under a clear, cold blue."""
+    return group(gradient(0, -200, 720, 540, "#7b9fd6", "#a9c0e4", "#e6d4e2", "#ffd6c0"),
+                 _sun(560, 200, 40, "#fff0d8", "#ffd8c4", 4),
+                 (place(cloud("#f4ecf4", 0.7), *spot) for spot in ((200, 90, 0.9), (430, -30, 0.7), (90, -130, 1))))
+
+
+def _hoarfrost():
+    return faded(0.7, (place(sparkle(WHITE), x, y, 0.5) for x, y in scatter(0, -160, 720, 520, 90, seed=4)
+                       + scatter(0, 1060, 720, 420, 110, seed=6)))
+
+
 DAY = Light("day", 0, _day_sky)
 DUSK = Light("dusk", 10, _dusk_sky, cast="#fadcd2", haze="#e878a8", lamps_on=True)
 NIGHT = Light("night", 20, _night_sky, cast="#8f9cdc", haze="#4a48d8", lamps_on=True)
 NIGHT_INDOORS = Light("night", 20, _night_sky, cast="#cfb0b0", haze="#d0805c", lamps_on=True)
+
+# The seasons after the first, for the home places' later rounds.
+MORNING = Light("morning", 30, _morning_sky, haze="#fff4dc", hazing=0.06, board_hazing=0)
+NOON = Light("noon", 30, _noon_sky, cast="#fffaf0", board_hazing=0)
+AFTERNOON = Light("afternoon", 30, _afternoon_sky, cast="#fff2dc", haze="#ffd28c", hazing=0.1, board_hazing=0.05)
+BREEZY = Light("breezy", 30, _breezy_sky, cast="#f8fcff", board_hazing=0)
+SOFT = Light("soft", 40, _soft_sky, cast="#fff6ea", haze="#f4dcc0", hazing=0.1, board_hazing=0.04)
+RAIN = Light("rain", 40, _rain_sky, cast="#dfe4ee", haze="#9aa8c4", lamps_on=True, hazing=0.16, board_hazing=0.08,
+             weather=_rain)
+MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.12, board_hazing=0.05,
+             weather=_mist)
+SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_on=True, hazing=0.16,
+               board_hazing=0.1)
+AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,
+              weather=_falling_leaves)
+FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.16, board_hazing=0.06,
+              weather=_hoarfrost)

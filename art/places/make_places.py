@@ -1,24 +1,46 @@
-"""Each place's scenery, board, pack thumbnail, blocks and fixed obstacle, with the templates that name them.
+"""Each place's sceneries, board, pack thumbnails, blocks and fixed obstacle, with the templates that name them.
 
-A place is a module with `scenery(light)`, `board()`, `fixed()`, the four block shapes and an EXIT_COLOUR. Scenery and
+A place is a module with `scenery(light)`, `board()`, `fixed()`, the four block shapes and an EXIT_COLOUR. A home place
+has more sceneries, one for each later pack of its own, all on the same board and with the same blocks. Scenery and
 board are drawn in the coordinates of a 720 x 1280 screen; scenery runs 200 further at each end, for taller ones.
 """
 
 from places import cafe, egypt, harbour, park, ruin, russia, street
 from places.drawing import box, clipped, faded, recoloured
-from places.light import DAY, DUSK, NIGHT, NIGHT_INDOORS
+from places.light import (AFTERNOON, AMBER, BREEZY, DAY, DUSK, FROST, MIST, MORNING, NIGHT, NIGHT_INDOORS, NOON, RAIN,
+                          SOFT, SUNSET)
 from places.pieces import CELL, THICK
 from svg import INK, document, line, place
 
-# In the order of their ids, each with the times of day that a pack is played at.
-PLACES = [
-    (park, (DAY, NIGHT)),
-    (street, (DAY, DUSK)),
-    (ruin, (DAY, DUSK)),
-    (cafe, (DAY, NIGHT_INDOORS)),
-    (harbour, (DAY, NIGHT)),
-    (egypt, (DAY,)),
-    (russia, (DAY,)),
+# In the order of their ids.
+PLACES = [park, street, ruin, cafe, harbour, egypt, russia]
+
+# Each scenery that a pack is played in, with the lights it is seen in. The home places come round again and again, and
+# each round moves on through the year and the day, so that the road visibly goes somewhere: spring, high summer, autumn
+# and the first frost, and then the night of the hard packs.
+SCENERIES = [
+    # Spring, and the dusks and nights of the hard packs and the daily puzzle; and the travel places.
+    (park, park.scenery, (DAY, NIGHT)),
+    (street, street.scenery, (DAY, DUSK)),
+    (ruin, ruin.scenery, (DAY, DUSK)),
+    (cafe, cafe.scenery, (DAY, NIGHT_INDOORS)),
+    (harbour, harbour.scenery, (DAY, NIGHT)),
+    (egypt, egypt.scenery, (DAY,)),
+    (russia, russia.scenery, (DAY,)),
+    # Summer, from the morning to a breezy evening.
+    (park, park.trail, (MORNING,)),
+    (street, street.road, (NOON,)),
+    (ruin, ruin.arches, (AFTERNOON,)),
+    (cafe, cafe.teatime, (AFTERNOON,)),
+    (harbour, harbour.wharf, (BREEZY,)),
+    # Autumn, from a soft morning through the rain and the mist to the sunset.
+    (park, park.meadow, (SOFT,)),
+    (street, street.crossing, (RAIN,)),
+    (ruin, ruin.temple, (MIST,)),
+    (cafe, cafe.puffs, (AMBER,)),
+    (harbour, harbour.bay, (SUNSET,)),
+    # The first frost.
+    (park, park.maze, (FROST,)),
 ]
 
 # A cell is a whole number of units in a block's picture; the template stretches it to the grid.
@@ -31,13 +53,22 @@ def _instance(template, **parameters):
     return f'<Object template="{template}"{attributes}/>\n'
 
 
-def _make_background(out, module, name, background_id, light):
-    picture = f"ThemeBg/{name}_{light.name}"
-    scenery = light.sky() + light.shade(module.scenery(light))
+def _name(module):
+    return module.__name__.rpartition(".")[2]
+
+
+def _make_background(out, module, draw, background_id, light, boards):
+    variant = "" if draw is module.scenery else f"_{draw.__name__}"
+    picture = f"ThemeBg/{_name(module)}{variant}_{light.name}"
+    scenery = light.sky() + light.shade(draw(light)) + light.weather()
     out.picture(picture, document(720, 1680, scenery, origin=(0, -200)))
-    out.picture(f"{picture}_board", document(720, 744, light.tinge(module.board()), origin=(0, 316)))
+    # Lights that leave the board as it is share its picture.
+    board = f"ThemeBg/{_name(module)}{f'_{light.name}' if light.tinges else ''}_board"
+    if board not in boards:
+        boards.add(board)
+        out.picture(board, document(720, 744, light.tinge(module.board()), origin=(0, 316)))
     out.text(f"ThemeBg/ThemeBg_{background_id:03}.xml",
-             _instance("ThemeBg/Place", picture=picture, exitColor=module.EXIT_COLOUR))
+             _instance("ThemeBg/Place", picture=picture, board=board, exitColor=module.EXIT_COLOUR))
 
     card = box(4, -36, 712, 432, 44)
     out.picture(f"Thumbnail/Level/Level_{background_id:03}",
@@ -70,8 +101,9 @@ def _make_blocks(out, module, name, place_id):
 
 
 def make(out):
-    for place_id, (module, lights) in enumerate(PLACES, start=1):
-        name = module.__name__.rpartition(".")[2]
-        _make_blocks(out, module, name, place_id)
+    for place_id, module in enumerate(PLACES, start=1):
+        _make_blocks(out, module, _name(module), place_id)
+    boards = set()
+    for module, draw, lights in SCENERIES:
         for light in lights:
-            _make_background(out, module, name, light.id_offset + place_id, light)
+            _make_background(out, module, draw, light.id_offset + PLACES.index(module) + 1, light, boards)

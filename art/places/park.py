@@ -4,10 +4,14 @@ from places.drawing import box, dashed, gradient, group, inked, scatter, spread
 from places.pieces import FRAME_LINE, THICK, bolted, chequer, framed, shine, solid, studs
 from places.props import (BLOSSOM, IRON, bush, butterfly, fence, flower, ground_shadow, hot_air_balloon, leaf, mushroom,
                           ripple, street_lamp, tree, tuft, tulip)
-from svg import (GREEN, ORANGE, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
-                 shape)
+from svg import (GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, mix,
+                 place, rect, shape)
 
 EXIT_COLOUR = GREEN
+
+LEAF_DARK = "#4f9c5a"
+# For the lines of scenery, which has no outline.
+INK_SOFT = "#8a5a40"
 
 
 def _bench():
@@ -113,3 +117,169 @@ def fixed():
                   line("M-13 6v9M2 9v12M14 5v9", "#8f5c34", 3), ellipse(0, -14, 24, 14, "#fde4b4", outline=True),
                   ellipse(0, -14, 14, 7, "#e2b273"), ellipse(0, -14, 9, 4, "#fde4b4"))
     return bolted("#7d828c", stump)
+
+
+def _lavender(colour=PURPLE, height=46):
+    buds = (ellipse(side * 2.5, -height + 6 + i * 5, 3.6, 4.4, lighter(colour, 0.1 * (i % 2)))
+            for i in range(5) for side in (-1, 1))
+    return group(line(f"M0 0v{-height + 10}", "#6f9c5a", 3), buds)
+
+
+def _buddleia(colour=PURPLE):
+    """The butterfly bush: leaves, and long cones of bloom that arch outwards."""
+    cone = group(circle(0, -4 - i * 7, 8 - i * 1.2, lighter(colour, 0.25) if i % 2 else colour) for i in range(6))
+    cones = (place(cone, x, y, 1, turn)
+             for x, y, turn in ((-40, -36, -35), (-14, -58, -12), (14, -56, 14), (40, -34, 38), (0, -36, 0)))
+    return group(bush("#5fae5e"), cones)
+
+
+def _signpost():
+    board = group(shape("M-36-14h60l12 14-12 14h-60Z", "#e3aa6c"), place(butterfly(ORANGE), -6, 2, 0.8))
+    return group(ground_shadow(50), rect(-4, -86, 8, 86, "#a9744a", 3), place(board, 0, -66),
+                 place(butterfly(YELLOW), 40, -98, 0.6, 18))
+
+
+def _arbour():
+    """A wooden arch over the trail, grown over with roses."""
+    roses = (place(flower(colour, "#fbe3a0"), x, y, 0.9) for (x, y), colour in
+             zip(((-56, -90), (-50, -130), (-30, -160), (0, -170), (30, -160), (52, -128), (58, -86), (-58, -50),
+                  (56, -44)), (PINK, RED, PINK, WHITE, PINK, RED, PINK, WHITE, RED)))
+    leaves = (place(leaf("#5fae5e" if i % 2 else LEAF_DARK), x, y, 0.9, turn)
+              for i, (x, y, turn) in enumerate(((-60, -70, -120), (-54, -112, -60), (-40, -150, -150), (-14, -172, -30),
+                                                (18, -170, -150), (44, -148, -30), (58, -108, -120), (60, -64, -60))))
+    return group(line("M-56 0v-112a56 56 0 0 1 112 0V0", "#dfa266", 10), leaves, roses)
+
+
+
+def trail(light):
+    """Butterfly Trail, in high summer: a path that climbs through wild flowers, and more butterflies than flowers."""
+    meadow = scatter(0, 1060, 720, 420, 76, seed=12)
+    wings = (YELLOW, ORANGE, "#5fb7e8", PINK, WHITE, "#9b86d8")
+    flyers = ((120, 140, 1.1), (250, 60, 0.8), (470, 150, 1), (560, 40, 0.7), (680, 120, 0.9), (40, -30, 0.8),
+              (330, -90, 0.7), (620, -150, 0.8), (200, 230, 0.7), (420, 250, 0.8))
+    trail = "M322 200q-16 40 16 66t-30 88h90q58-44 2-90t-46-64Z"
+    return group(
+        shape("M0 170q140-60 300-14t420-20v200H0Z", "#a8dc9c"),
+        (place(tree("#7cc67a"), x, y, 0.34) for x, y in ((90, 168), (130, 174), (560, 178), (610, 170), (650, 182))),
+        shape("M0 236q200-70 370-24t350-10v200H0Z", "#92d16e"),
+        gradient(0, 276, 720, 1204, "#88ca62", "#88ca62", "#7dc25a"),
+        shape(trail, "#f0d9a8"), line("M318 262q12 16-2 40M382 250q-14 18 6 44", "#e6c58e", 4),
+        (place(_lavender(), x, y, 0.8)
+         for x, y in scatter(0, 250, 240, 80, 26, seed=2) + scatter(470, 250, 250, 80, 26)),
+        (place(flower(colour), x, y, 0.7) for (x, y), colour in
+         zip(scatter(0, 280, 720, 60, 60, seed=7), (WHITE, RED, YELLOW, WHITE, PINK, "#5fb7e8") * 4)),
+        place(tree(LEAF_DARK), 40, 318, 1.04), place(tree("#6fbd6b"), 684, 314, 1.1),
+        place(_arbour(), 352, 316, 0.78), place(_signpost(), 240, 336, 0.9),
+        place(_buddleia(), 136, 334, 0.8), place(_buddleia("#c28ad8"), 556, 334, 0.8),
+        place(_buddleia(), 622, 340, 0.6), place(street_lamp(light), 468, 330, 0.9),
+        (place(butterfly(wings[i % 6]), x, y, size * 1.5, (i * 23) % 50 - 25) for i, (x, y, size) in enumerate(flyers)),
+        shape("M0 1196q180-50 360-6t360-22v320H0Z", "#7cbd58"),
+        shape("M250 1480q30-120 110-180t40-110h70q40 70-30 120t-80 170Z", "#f0d9a8"),
+        (place(_lavender() if i % 3 == 0 else tuft("#5f9f48") if i % 3 == 1 else
+               flower((WHITE, YELLOW, PINK, RED)[i % 4]), x, y) for i, (x, y) in enumerate(meadow)
+         if not 260 < x < 480 or y < 1180),
+        place(_buddleia(), 60, 1300, 1.2), place(_buddleia("#c28ad8"), 680, 1296, 1.1),
+        (place(_lavender(), x, 1470 - i % 2 * 12, 1.3) for i, x in enumerate(spread(500, 700, 7))),
+        place(bush(bloom=YELLOW), 90, 1480, 1.3), place(_signpost(), 540, 1360),
+        (place(butterfly(wings[i % 6]), x, y, 1.1, (i * 31) % 60 - 30)
+         for i, (x, y) in enumerate(((150, 1210), (420, 1250), (620, 1200), (300, 1400), (560, 1440), (40, 1420)))))
+
+
+def _catnip(height=44):
+    """Catmint: grey-green leaves in pairs up the stem, and a loose spike of pale lilac at the top."""
+    leaves = (place(leaf("#8fb89a"), 0, -8 - i * 10, 0.55, turn)
+              for i in range(3) for turn in (-20, -160))
+    spike = (circle(side * (4 - i * 0.4), -height + 4 + i * 6, 3.8, ("#c9b0ee", "#b296e4", "#e6dcf6")[i % 3])
+             for i in range(5) for side in (-1, 1))
+    return group(line(f"M0 0v{-height + 8}", "#7fa88a", 3), leaves, spike)
+
+
+def _haybale():
+    return group(ground_shadow(90), rect(-42, -52, 84, 52, "#f2cf7a", 18),
+                 line("M-30-40q30-8 60 0M-34-24q34-8 68 0M-30-10q30-6 60 0", "#d9ad55", 3),
+                 circle(40, -26, 20, "#e8bd62"), line("M40-26m-10 0a10 10 0 1 0 20 0a10 10 0 1 0-20 0", "#d9ad55", 3))
+
+
+def _sleeping_cat(coat="#f0a860", stripe="#d9844a"):
+    """Curled up, seen from the side, drawn like the scenery without an outline."""
+    return group(ground_shadow(90), shape("M-40 0q-6-40 34-44 40-2 46 30 2 14-10 14Z", coat),
+                 shape("M14-36l4-20 12 14ZM32-38l8-16 4 20Z", coat),
+                 circle(30, -22, 17, coat), line("M22-22q4 3 8 0M34-22q4 3 8 0", INK_SOFT, 2.5),
+                 line("M-20-40q4 12 0 22M-6-44q4 14 0 26", stripe, 4),
+                 shape("M-40 0q-12-8 0-16 10 0 30 6-10 10-30 10Z", stripe))
+
+
+
+def meadow(light):
+    """Catnip Meadow, at the turn of summer: catmint in flower wherever you look, and the first leaves turning."""
+    field = scatter(0, 1060, 720, 420, 72, seed=21)
+    return group(
+        shape("M0 180q160-60 320-16t400-24v200H0Z", "#c3d99a"),
+        (place(tree(colour), x, y, 0.34) for x, y, colour in ((110, 172, "#e3b95a"), (150, 180, "#a9cf7a"),
+                                                               (540, 178, "#d9a04a"), (590, 170, "#a9cf7a"))),
+        shape("M0 240q180-60 360-20t360-14v200H0Z", "#a9d07a"),
+        gradient(0, 280, 720, 1200, "#9cc870", "#9cc870", "#90bf66"),
+        (place(_catnip(), x, y, 0.75) for x, y in scatter(0, 236, 720, 110, 22, seed=5)),
+        place(_haybale(), 500, 270, 0.5), place(_haybale(), 560, 264, 0.4),
+        place(tree("#e9a84a", fruit="#d9634a"), 50, 316, 1.04), place(tree("#a7cc6c"), 680, 312, 1.06),
+        place(fence(190), 0, 300), place(fence(190), 530, 300),
+        place(_sleeping_cat(), 236, 338, 0.9), place(_bench(), 460, 338, 0.85),
+        place(street_lamp(light), 590, 330, 1.1),
+        (place(_catnip(), x, y, 1.05) for x, y in scatter(0, 300, 720, 50, 40, seed=6) if not 180 < x < 300),
+        (place(butterfly(WHITE), x, y, 1.2, turn) for x, y, turn in ((320, 230, -15), (400, 120, 20), (150, 60, 10))),
+        shape("M0 1200q180-50 360-10t360-20v320H0Z", "#8cbc62"),
+        (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field),
+        place(_haybale(), 620, 1300, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
+        place(tree("#e3b95a"), 10, 1500, 1.2), place(butterfly(WHITE), 420, 1240, 1.3, 20))
+
+
+def _yew(x, y, width, height, colour, frost):
+    """A length of clipped hedge with a soft, bumpy top under a rime of frost."""
+    bumps = max(1, round(width / (height * 0.9)))
+    tops = (circle(x + (i + 0.5) * width / bumps, y - height, width / bumps * 0.62, colour) for i in range(bumps))
+    rime = (ellipse(x + (i + 0.5) * width / bumps, y - height - width / bumps * 0.36, width / bumps * 0.34,
+                    width / bumps * 0.12, mix(colour, frost, 0.4)) for i in range(bumps))
+    return group(rect(x, y - height, width, height, colour), tops, rime,
+                 rect(x, y - height * 0.45, width, height * 0.45, darker(colour, 0.1)))
+
+
+def _maze_rows(top, rows, colour, frost, gaps):
+    """Rows of hedge that come nearer and grow, with openings to find a way through."""
+    parts = []
+    for row in range(rows):
+        t = row / max(1, rows - 1)
+        y, height = top + row * (12 + 24 * t), 10 + 22 * t
+        x = 0
+        for start, end in gaps[row % len(gaps)] + [(760, 760)]:
+            if start > x:
+                parts.append(_yew(x, y, start - x, height, lighter(colour, 0.18 * (1 - t)), frost))
+            x = end
+    return group(parts)
+
+
+def _topiary_cat(colour):
+    return group(ground_shadow(80), rect(-26, -18, 52, 18, "#d98a66", 5), circle(0, -62, 40, colour),
+                 circle(0, -118, 26, colour), shape("M-22-128l-2-30 18 14ZM22-128l2-30-18 14Z", colour),
+                 shape("M34-52q34-10 30-56", "none") + line("M34-52q34-10 30-56", colour, 12),
+                 circle(-10, -76, 10, lighter(colour, 0.15)), circle(-8, -126, 8, lighter(colour, 0.15)))
+
+
+def maze(light):
+    """Hedge Maze, on the first frosty evening: clipped yew in rings, a cat cut in the middle, and the lamps lit."""
+    yew = "#4f9c6e"
+    frost = "#e8f0f4"
+    gaps = [[(300, 360)], [(120, 170), (520, 580)], [(40, 90), (400, 450)], [(250, 300), (620, 680)]]
+    return group(
+        shape("M0 170q160-40 340-10t380-16v200H0Z", "#a8bfa0"),
+        (place(tree("#c9a46a"), x, y, 0.34) for x, y in ((100, 168), (620, 172), (660, 180))),
+        gradient(0, 196, 720, 1284, "#b4c8a8", "#a9c09a", "#9cb68c"),
+        _maze_rows(206, 4, yew, frost, gaps), place(_topiary_cat(yew), 470, 262, 0.6),
+        place(street_lamp(light), 140, 330, 1), place(street_lamp(light), 580, 330, 1),
+        _yew(-40, 330, 380, 52, yew, frost), _yew(420, 330, 340, 52, yew, frost),
+        shape("M346 340l22-56h24l22 56Z", "#d8d0bc"),
+        place(tree("#c98d55"), 30, 300, 1), place(tree("#b57c4a", fruit="#e8645a"), 690, 298, 1.04),
+        shape("M0 1190q200-40 360-6t360-10v310H0Z", "#a3bc92"),
+        (_yew(x, y, width, 44, yew, frost)
+         for x, y, width in ((-40, 1270, 280), (330, 1270, 430), (60, 1360, 220), (400, 1360, 220), (-40, 1460, 160),
+                             (220, 1460, 560))),
+        place(_topiary_cat(yew), 110, 1480, 1), place(_bench(), 560, 1490))

@@ -1,8 +1,8 @@
 """The ruin: fallen sandstone across and standing marble down, on a hill of olives and cypresses."""
 
-from places.drawing import box, dashed, disc, gradient, group, inked, scatter, spread
+from places.drawing import box, clipped, dashed, disc, gradient, group, inked, scatter, spread
 from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, slab, solid
-from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tuft
+from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tree, tuft
 from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
 EXIT_COLOUR = WHITE
@@ -149,3 +149,96 @@ def fixed():
     idol = solid("M-27-8l-2-22 18 9q11-3 22 0l18-9-2 22q10 36-27 36T-27-8Z", stone,
                  ellipse(-20, -22, 16, 12, "#8fc077"), lip=6)
     return bolted("#77806f", idol + line("M-18 0q5 6 10 0M8 0q5 6 10 0M-7 11q4 5 7-2 3 7 7 2", INK, 3))
+
+
+def _arcade(width, height, arches, stone=MARBLE, shade=SHADED_MARBLE):
+    """A run of round arches, one tier, standing on (0, 0) and running to the right. What is behind shows through."""
+    span = width / arches
+    radius = min(span * 0.32, height * 0.5)
+    spring = -height * 0.86 + radius
+    openings = "".join(f"M{(i + 0.5) * span - radius:g} 0V{spring:g}a{radius:g} {radius:g} 0 0 1 {2 * radius:g} 0V0Z"
+                       for i in range(arches))
+    face = f"M0 0V{-height:g}H{width:g}V0Z"
+    return group(clipped(face + openings, shape(face, stone),
+                         (rect((i + 0.5) * span + radius, -height, span * 0.08, height, shade) for i in range(arches)),
+                         rect(0, -height, width, height * 0.1, lighter(stone, 0.3))),
+                 rect(-4, -height - 8, width + 8, 10, shade, 3))
+
+
+def _arch(height, span):
+    """Two pillars and the arch that still joins them."""
+    top = -height - span / 2
+    return group(place(_pillar(height), -span / 2), place(_pillar(height), span / 2),
+                 shape(f"M{-span / 2 - 24:g} {-height - 14:g}V{top - 10:g}H{span / 2 + 24:g}V{-height - 14:g}h-26"
+                       f"a{span / 2 - 2:g} {span / 2 - 2:g} 0 0 0 {-span + 4:g} 0Z", MARBLE),
+                 dashed(f"M{-span / 2 - 20:g} {top - 4:g}H{span / 2 + 20:g}", SHADED_MARBLE, 8, 10, 10, cap="butt"))
+
+
+def arches(light):
+    """Echo Arches, late on a summer afternoon: an aqueduct striding over the hills, arch after arch after arch."""
+    sandstone, shade = "#f6dfb4", "#e2bf8a"
+    poppies = scatter(0, 300, 720, 50, 46, seed=9) + scatter(0, 1060, 720, 420, 70, seed=19)
+    return group(
+        shape("M0 180l120-70 90 40 110-60 120 60 110-40 170 60v200H0Z", "#c2b4d4"),
+        shape("M0 216q160-40 330-20t390 4v140H0Z", "#c8d48a"),
+        place(_arcade(820, 74, 9, sandstone, shade), -50, 232), place(_arcade(820, 36, 18, sandstone, shade), -50, 150),
+        (place(bird("#fff4de"), x, y, size) for x, y, size in ((250, 60, 1), (300, 30, 0.7), (480, -20, 0.8),
+                                                               (520, -60, 0.6), (200, -40, 0.5))),
+        gradient(0, 232, 720, 1248, "#c4d47e", "#bccd76", "#b2c66e"),
+        (place(_cypress(), x, y, size)
+         for x, y, size in ((150, 270, 0.9), (184, 262, 0.6), (556, 268, 1), (590, 262, 0.7))),
+        place(_arch(170, 110), 60, 330, 0.9), place(_arch(150, 96), 660, 330, 0.9),
+        place(_pillar(70, broken=True), 250, 334, 0.8), place(_amphora(), 480, 336, 0.7),
+        place(_ivy(100), 24, 160),
+        (place(flower(RED, INK) if i % 2 else tuft("#a8b866"), x, y) for i, (x, y) in enumerate(poppies)),
+        place(_arcade(480, 120, 3), 120, 1400), place(_ivy(90), 230, 1282), place(_ivy(70), 400, 1282),
+        place(_pillar(60, broken=True), 50, 1300, 1.1), place(_cypress(), 640, 1300, 1.1),
+        place(bush("#8fb866", YELLOW), 680, 1480, 1.1), place(butterfly(YELLOW), 560, 1220, turn=12),
+        place(_amphora(), 40, 1480, 1))
+
+
+def _cat_statue():
+    """A stone cat asleep on its plinth, tail round its paws."""
+    body = "M-60 0q-4-46 40-58 30-6 52 6l4-22 12 14h10l12-14 4 22q12 20-4 40 10 4 8 12Z"
+    return group(rect(-80, 0, 170, 26, SHADED_MARBLE, 4), rect(-86, -4, 182, 10, MARBLE, 4),
+                 shape(body, "#dccdaf"), line("M50-26q5 4 10 0M68-26q5 4 10 0", "#8f7f66", 3),
+                 line("M-60 0q-20-6-4-20", "#dccdaf", 10), line("M-10-50q4 14 0 30M10-54q4 16 0 34", SHADED_MARBLE, 4))
+
+
+def _sleep_marks():
+    return group(line(f"M{x} {y}h{size}l{-size} {size}h{size}", "#8a7a9a", 4)
+                 for x, y, size in ((0, 0, 16), (20, -28, 12), (36, -52, 9)))
+
+
+def _stone_lantern(light):
+    """A lantern of weathered stone on a post, a candle still burning inside."""
+    stone, shade = "#cfc2a8", "#b3a68c"
+    return group(light.halo(0, -58, 70), ground_shadow(60), rect(-26, -10, 52, 10, shade, 4),
+                 rect(-8, -44, 16, 36, stone), rect(-22, -54, 44, 12, shade, 4), rect(-18, -84, 36, 32, stone, 4),
+                 rect(-9, -78, 18, 20, light.window("#8f8270"), 3), shape("M-32-84q32-30 64 0Z", shade),
+                 circle(0, -108, 6, shade))
+
+
+def temple(light):
+    """Sleepy Temple, on a misty autumn morning: moss on the steps, a cat of stone asleep, and nobody about."""
+    moss = "#8fae6a"
+    maples = ("#e8864a", "#d9634a", "#f2b14a")
+    return group(
+        shape("M0 160q120-40 240-10t240-30 240 20v200H0Z", "#c4c8dc"),
+        (place(_cypress(), x, y, size) for x, y, size in ((120, 240, 0.8), (600, 236, 0.9), (630, 240, 0.6))),
+        gradient(0, 246, 720, 1234, "#b8c89a", "#b0c290", "#a6ba86"),
+        place(_temple(light), 360, 262),
+        shape("M200 262h320l20 20H180Z", "#e6dac2"), shape("M180 282h360l20 20H160Z", "#dccfb4"),
+        (place(_ivy(length), x, 140) for x, length in ((230, 110), (470, 90))),
+        (circle(x, 264, 14, moss) for x in (220, 300, 430, 510)),
+        (place(tree(maples[i % 3]), x, y, size) for i, (x, y, size) in enumerate(((40, 314, 1), (690, 312, 1.05),
+                                                                                  (110, 300, 0.6)))),
+        place(_cat_statue(), 600, 334, 0.95), place(_sleep_marks(), 676, 244),
+        place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
+        (place(leaf(maples[i % 3]), x, y, 0.9, x * 13)
+         for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
+        place(_cat_statue(), 300, 1380, 1.2), place(_sleep_marks(), 420, 1270, 1.2),
+        place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 60, 1300, 1.1),
+        place(tree("#d9634a"), 690, 1330, 1), place(bush(moss), 40, 1480, 1.2),
+        (place(tuft("#8fa866") if i % 2 else leaf(maples[i % 3]), x, y)
+         for i, (x, y) in enumerate(scatter(0, 1060, 720, 200, 90, seed=17))))

@@ -151,3 +151,107 @@ def fixed():
                     inked(box(-22, 22, 44, 9, 4), darker(RED, 0.12)),
                     inked(disc(0, 4, 7), CREAM), ellipse(-6, -23, 3, 2, WHITE, opacity=0.7))
     return bolted("#6c7280", hydrant)
+
+
+def _car(colour, length=120):
+    """Seen from the side, driving to the right."""
+    return group(ground_shadow(length + 10), rect(-length / 2, -44, length, 32, colour, 14),
+                 shape(f"M{-length / 2 + 22:g}-42q10-30 34-30h20q18 0 30 30Z", colour),
+                 shape(f"M{-length / 2 + 34:g}-44q8-20 24-20h6v20ZM{-length / 2 + 70:g}-44v-20h4q12 0 20 20Z", GLASS),
+                 rect(length / 2 - 12, -36, 10, 8, "#fff3a8", 3), rect(-length / 2 + 2, -36, 8, 8, ORANGE, 3),
+                 (circle(x, -10, 14, TYRE) + circle(x, -10, 6, CREAM) for x in (-length / 2 + 28, length / 2 - 28)))
+
+
+def _beep(colour=WHITE):
+    """What a horn sounds like, drawn."""
+    return group(line(f"M{8 * i} {-10 - 6 * i}q{6 + 4 * i} {10 + 6 * i} 0 {20 + 12 * i}", colour, 4) for i in range(3))
+
+
+def _traffic_light(light, lit):
+    lamps = ((RED, -52), (YELLOW, -34), (GREEN, -16))
+    return group(ground_shadow(40), rect(-4, -120, 8, 120, IRON), rect(-13, -130, 26, 64, IRON, 8),
+                 (circle(0, y - 80, 7, colour if colour == lit else darker(colour, 0.55)) for colour, y in lamps),
+                 light.halo(0, -96, 40))
+
+
+def _ice_cream_cart():
+    cones = (place(shape("M-7 0l7 18 7-18Z", "#e3aa6c") + circle(0, -3, 8, scoop), x, -78)
+             for x, scoop in ((-24, PINK), (0, "#fff1dc"), (24, "#a8e0c8")))
+    return group(ground_shadow(120), (circle(x, -14, 14, TYRE) + circle(x, -14, 5, CREAM) for x in (-30, 30)),
+                 rect(-50, -70, 100, 50, "#fff6e3", 10), rect(-50, -48, 100, 10, PINK),
+                 line("M44-70v-60", IRON, 4), shape("M44-130q-40-26-80 0Z", PINK), shape("M44-130q-20-26-40 0Z", WHITE),
+                 cones)
+
+
+def road(light):
+    """Beep Beep Road, at noon in high summer: traffic nose to tail, and every driver on the horn."""
+    houses = ((60, "#ffd2a0", "#e0703a", 2, True), (180, "#c8e8f8", "#4f8fc4", 1, False),
+              (300, "#fff0b0", "#e8a23a", 1, True), (420, "#d4eec0", "#5aa868", 1, False),
+              (540, "#f8c8d8", "#d86a8a", 1, True), (660, "#e2d8fa", "#8672c4", 2, False))
+    cars = ((80, RED, 110), (230, BLUE, 120), (390, YELLOW, 110), (560, "#5cc2a0", 130), (700, ORANGE, 110))
+    return group(
+        (rect(x, y + 60, width, 300, "#a8d4ee", 8) for x, y, width in ((40, 20, 80), (250, -40, 70), (600, 10, 90))),
+        _paving(240, 1000), (place(_house(light, *style), x, 248) for x, *style in houses),
+        (place(tree("#4f9c5a"), x, 256, 0.5) for x in (120, 360, 600)),
+        rect(0, 258, 720, 80, "#9aa0b4"), rect(0, 252, 720, 8, "#f7f1e6"),
+        dashed("M0 296h720", "#fff3c4", 5, 30, 24),
+        (place(_car(colour, length), x, 328, 0.8) for x, colour, length in cars),
+        place(_beep(), 284, 276, 0.8), place(_beep(), 624, 282, 0.8), place(_beep(), 146, 274, 0.7),
+        place(_traffic_light(light, GREEN), 470, 262, 0.9),
+        rect(0, 1216, 720, 170, "#9aa0b4"), rect(0, 1210, 720, 14, "#f7f1e6"), rect(0, 1224, 720, 8, "#868ca2"),
+        dashed("M0 1304h720", "#fff3c4", 7, 46, 36),
+        (place(_car(colour, length), x, 1296, 1.2)
+         for x, colour, length in ((90, "#9b86d8", 120), (420, RED, 110), (640, BLUE, 120))),
+        place(_car(YELLOW, 130), 250, 1376, 1.25), place(_beep(), 170, 1250), place(_beep(), 520, 1250),
+        _paving(1396, 120), rect(0, 1384, 720, 14, "#f7f1e6"),
+        place(_ice_cream_cart(), 540, 1480), place(tree("#4f9c5a"), 690, 1490, 0.9),
+        place(_traffic_light(light, RED), 60, 1470), place(bush("#5fae5e", YELLOW), 320, 1480, 0.9))
+
+
+def _umbrella(colour):
+    return group(line("M0-50v46q0 6 6 6", IRON, 3),
+                 shape("M-30-50q0-26 30-26t30 26q-10-8-20 0-10-8-20 0-10-8-20 0Z", colour))
+
+
+def _walker(coat, umbrella):
+    return group(ground_shadow(40), rect(-9, -50, 18, 40, coat, 8), line("M-4-12v12M4-12v12", IRON, 5),
+                 circle(0, -58, 9, "#f6d2b4"), place(_umbrella(umbrella), 0, -34))
+
+
+def _crossing_sign():
+    """A striped cat, walking, on a blue sign."""
+    tabby = group(shape("M-16 10q-2-14 6-18h16l4-8 4 8-2 4q4 4 2 14Z", "#f0a860"),
+                  line("M-8 2v-6M0 2v-8M8 2v-6", "#c2743a", 2.5), line("M-16 6q-10-4-6-14", "#f0a860", 3))
+    return group(rect(-3, -130, 6, 130, IRON), rect(-26, -170, 52, 52, BLUE, 8),
+                 shape("M-20-126h40l-20-38Z", WHITE), place(tabby, 0, -138, 0.75))
+
+
+def _puddle(width):
+    return (ellipse(0, 0, width / 2, width / 9, "#b9c6dc", opacity=0.8)
+            + line(f"M{-width / 5:g} -1h{width / 3:g}", WHITE, 2))
+
+
+def crossing(light):
+    """Tabby Crossing, on a rainy autumn afternoon: umbrellas up, lamps on early, and a cat on the stripes."""
+    houses = ((60, "#e8c49a", "#b2603a", 2, True), (180, "#c9d8c0", "#5a8a6c", 1, True),
+              (300, "#f4d7b0", "#c0703a", 1, False), (420, "#d8c8e8", "#7a62a8", 1, True),
+              (540, "#f0c4b4", "#c05a50", 1, False), (660, "#c4d8e8", "#4a78a8", 2, True))
+    autumn = ("#e9883e", "#f2b14a", "#d9634a")
+    return group(
+        (rect(x, y + 60, width, 300, "#b4bfd2", 8) for x, y, width in ((30, 0, 90), (480, -40, 80), (620, 20, 80))),
+        _paving(246, 1000), (place(_house(light, *style), x, 254) for x, *style in houses),
+        (place(tree(autumn[i % 3]), x, 268, 0.55) for i, x in enumerate((120, 360, 600))),
+        rect(0, 266, 720, 70, "#8f96aa"), rect(0, 262, 720, 7, "#ece6dc"),
+        (rect(x, 274, 28, 54, "#f2efe8", 4) for x in spread(258, 434, 6)),
+        place(_walker("#e8645a", YELLOW), 180, 330, 0.9), place(_walker("#5fb7e8", PINK), 540, 334, 0.9),
+        place(_crossing_sign(), 236, 330, 0.8), place(_crossing_sign(), 484, 330, 0.8),
+        (place(street_lamp(light), x, 330, 0.8) for x in (40, 680)),
+        (place(_puddle(w), x, y) for x, y, w in ((100, 300, 70), (620, 316, 60))),
+        rect(0, 1216, 720, 170, "#8f96aa"), rect(0, 1210, 720, 14, "#ece6dc"), rect(0, 1224, 720, 8, "#7c8296"),
+        (rect(x, 1236, 44, 136, "#f2efe8", 6) for x in spread(150, 526, 6)),
+        (place(paw("#a7adbf"), x, 1300 + (i % 2) * 26, 0.8, 90) for i, x in enumerate(spread(20, 130, 4))),
+        (place(_puddle(w), x, y) for x, y, w in ((620, 1280, 110), (80, 1360, 80), (420, 1460, 120))),
+        _paving(1396, 120), rect(0, 1384, 720, 14, "#ece6dc"),
+        place(_walker("#9b86d8", "#5fb7e8"), 300, 1480, 1.3), place(_crossing_sign(), 620, 1480, 1.1),
+        place(tree("#f2b14a"), 60, 1500, 0.9), place(street_lamp(light), 170, 1470),
+        (place(leaf(autumn[i % 3]), x, y, 1, x * 11) for i, (x, y) in enumerate(scatter(0, 1400, 720, 90, 90, seed=3))))

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/draw/Picture.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Localization.h"
 #include "foundation/settings/Constants.h"
 #include "puzzle/tables/TableCat.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace Engine;
@@ -89,6 +91,26 @@ TEST(Resources, EveryPackLoadsItsPlaceAndItsBlocks) {
                 game.Manager()
                     .GetBlockTemplate(pack.GetBlocksByRandom(), orientation, Tarnex::BlockType::obstacle, length)
                     .Instantiate();
+        }
+    }
+}
+
+// A player who opens a new place expects to see somewhere new: on the list, and behind the board.
+TEST(Resources, EveryPackHasAPictureAndASceneryOfItsOwn) {
+    GameDriver game;
+    std::vector<TableLevelPack::Data> packs = TableLevelPack::instance().GetAllDatas();
+    packs.push_back(TableLevelPack::instance().GetData(Constants::LEVEL_ID_DAILY));
+    std::map<std::string, int> postcards, sceneries;
+    for (const TableLevelPack::Data& pack : packs) {
+        SCOPED_TRACE(pack.ID);
+        SceneObject& place = Template(fmt::format("ThemeBg/ThemeBg_{:03}", pack.BgID)).Instantiate();
+        const std::string scenery = place.FindChild("Scenery")->Get<Sprite>().GetPicture().Name();
+        place.Destroy();
+        // The same drawing under two names would pass a test of the names alone.
+        for (auto& [seen, file] : {std::pair(&postcards, fmt::format("Thumbnail/Level/Level_{:03}.png", pack.BgID)),
+                                   std::pair(&sceneries, scenery + ".png")}) {
+            const auto [where, isNew] = seen->try_emplace(Resources::Read(file), pack.ID);
+            EXPECT_TRUE(isNew) << file << " is the same picture as pack " << where->second << "'s";
         }
     }
 }

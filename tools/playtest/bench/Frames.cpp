@@ -155,7 +155,7 @@ void FirstShowings() {
     game.Manager().ClosePopupWithoutTween(PopupType::language);
 
     ReportLongestFrame(game, "new places", [&] {
-        for (const int levelID : {1, 5, 10, 15, CROWDED_LEVEL, TRAVEL_LEVEL})
+        for (const int levelID : {1, 5, 6, 10, 11, 15, 16, CROWDED_LEVEL, TRAVEL_LEVEL})
             game.EnterStage(levelID, 10);
     });
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr int DAILY_DAYS = 30;
 
 std::optional<int> stageLimit;
+std::string saveFolder;
 
 class Campaign {
 public:
@@ -68,13 +69,15 @@ private:
         fmt::print("Every pack is open, and every cushion and every cat outside the membership is won.\n");
     }
 
-    GameDriver game{Save(), {.trustedTime = true}};
+    GameDriver game{Save(), {.driver = {.folder = saveFolder}, .trustedTime = true}};
     Player player{game};
     int stages = 0;
 };
 
 const Subcommand subcommand("campaign", "Plays the whole game from a fresh install", [](CLI::App& command) {
     command.add_option("--stages", stageLimit, "Stop after this many stages")->check(CLI::PositiveNumber);
+    command.add_option("--save-dir", saveFolder, "Keep the saved game here, to go on with in the game")
+        ->type_name("DIR");
     command.callback([] { Campaign().Play(); });
 });
 

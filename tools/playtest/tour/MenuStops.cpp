@@ -2,6 +2,7 @@
 #include "economy/packs/PanelLevelUnlockConfirm.h"
 #include "economy/packs/PanelStageAllClear.h"
 #include "economy/packs/PanelThemePurchase.h"
+#include "puzzle/profile/UserStorage.h"
 #include "puzzle/stages/TableStage.h"
 #include "shell/manager/GameManager.h"
 #include "tools/playtest/tour/Tour.h"
@@ -29,6 +30,19 @@ void ListTravelPacks(GameDriver& game) {
     game.Step(3);
 }
 
+// Every pack open, so that all their postcards show; the list turned that many notches of the wheel down.
+Save WithEveryPackOpen() {
+    return Save().AtStage(1, 10).WithCoins(2400).With([] { UserStorage::AllStageOpen = true; });
+}
+
+std::function<void(GameDriver&)> ListingPacksFrom(float notches) {
+    return [=](GameDriver& game) {
+        ListPacks(game);
+        game.TurnWheel(game.PointOf("SelectLevel/HomeList"), notches);
+        game.Wait(1);
+    };
+}
+
 std::function<void(GameDriver&)> ListingStagesOf(int levelID) {
     return [=](GameDriver& game) {
         LevelPacks::GoTo(levelID);
@@ -40,6 +54,12 @@ const TourStops stops{
     {"SelectLevel", InSecondPack().With([] { LevelPacks::SetNew(2, true); }), ListPacks},
     {"SelectLevel-travel", InSecondPack(), ListTravelPacks},
     {"SelectLevel-abroad", InEgypt(), ListTravelPacks},
+    {"SelectLevel-open", WithEveryPackOpen(), ListPacks},
+    {"SelectLevel-open-fifth", WithEveryPackOpen(), ListingPacksFrom(-7)},
+    {"SelectLevel-open-ninth", WithEveryPackOpen(), ListingPacksFrom(-14)},
+    {"SelectLevel-open-thirteenth", WithEveryPackOpen(), ListingPacksFrom(-21)},
+    {"SelectLevel-open-end", WithEveryPackOpen(), ListingPacksFrom(-40)},
+    {"SelectLevel-open-travel", WithEveryPackOpen(), ListTravelPacks},
     {"SelectStage", InSecondPack().With([] {
          TableStage& stages = TableStage::instance();
          for (const auto& [stage, stars] : {std::pair(3, 2), {6, 1}, {7, 2}}) {

@@ -4,6 +4,8 @@
 #include "shell/framework/GlobalData.h"
 #include "tools/playtest/tour/Tour.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 Save Player(int level, int stage) {
@@ -33,6 +35,17 @@ void Homecoming(GameDriver& game) {
     for (int stage = 1; !GlobalData::IsRunAwayPlayer; ++stage)
         game.EnterStage(4, stage);
 }
+
+// Each pack in its own place, to be held beside the others: the board and the cat must read at a glance on every one.
+std::vector<TourStop> EveryPlace() {
+    constexpr int STAGE = 5;
+    std::vector<TourStop> stops;
+    for (const int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 101, 102})
+        stops.push_back({fmt::format("Game-pack{}", level), Player(level, STAGE), Playing(level, STAGE, 1)});
+    return stops;
+}
+
+const TourStops places(EveryPlace());
 
 const TourStops stops{
     {"Game", Player(1, 30), Playing(1, 28, 2)},

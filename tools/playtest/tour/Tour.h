@@ -21,6 +21,7 @@ struct TourStop {
 
 struct TourStops {
     TourStops(std::initializer_list<TourStop> stops) { All().insert(All().end(), stops); }
+    explicit TourStops(const std::vector<TourStop>& stops) { All().insert(All().end(), stops.begin(), stops.end()); }
 
     static std::vector<TourStop>& All() {
         static std::vector<TourStop> all;
