@@ -47,7 +47,14 @@ bool AdsManager::IsRewardVideoAvailable() const {
 }
 
 void AdsManager::ShowRewardVideo(Answer onComplete, AdLocation location) {
-    onCompleteRewardVideo = AtMostOnce(std::move(onComplete));
+    rewardVideoRunning = true;
+    // The video runs on until whatever its answer opens is open, so that nobody takes the moment between for its end.
+    onCompleteRewardVideo = AtMostOnce([self = Engine::Handle(this), request = ++rewardVideoRequests,
+                                        onComplete = std::move(onComplete)](bool success) {
+        Engine::Call(onComplete, success);
+        if (self && self->rewardVideoRequests == request)
+            self->rewardVideoRunning = false;
+    });
     Engine::Call(onTryShowingAD, onCompleteRewardVideo);
     Vendor::TraceAdEvent(AdType::RewardVideo, location);
     Vendor::ResetInterstitialViewTime();
@@ -99,6 +106,9 @@ void AdsManager::DestroyVideo() {
 }
 
 void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
+    // An error is the video's end: its requester gets no answer, and the hooks close the loading popup.
+    if (playRes.result == AdResult::Error && playRes.type == AdType::RewardVideo)
+        rewardVideoRunning = false;
     RunShowAndEndHooks();
     if (playRes.result == AdResult::Play)
         Vendor::TraceAdPlay(PlayedTypeKey(playRes.type), playRes.source);

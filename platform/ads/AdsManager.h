@@ -25,6 +25,9 @@ public:
     // onComplete runs at most once: with true at the video's end, or with false after the time-out. It does not run at
     // all when the library reports an error, or when a later request takes this one's place.
     void ShowRewardVideo(Answer onComplete, AdLocation location);
+    // From the request of the latest video until its requester has been answered, or the library has reported an
+    // error for it: the requester may still have something to show.
+    bool IsRewardVideoRunning() const { return rewardVideoRunning; }
 
     // onEnd always gets false: at once when it is too soon for another ad, and otherwise a second after the request.
     void ShowInterstitial(Answer onEnd, AdLocation location, bool forceShow = false);
@@ -55,4 +58,7 @@ private:
     Action onShowAD;
     Action onHandleADEnd;
     int runningInterstitials = 0;
+    bool rewardVideoRunning = false;
+    // Tells the answers of a replaced request from those of the latest.
+    int rewardVideoRequests = 0;
 };

@@ -75,7 +75,10 @@ void GameManager::OnAdTimeOut(AdsManager::Answer onEnd) {
     AdsManager::instance().DestroyInterstitial();
     AdsManager::instance().DestroyVideo();
     popupControl->CloseAdLoading();
-    OpenPopupOrGoOn(PopupType::adLoadingFail, [onEnd] { Engine::Call(onEnd, false); });
+    OpenPopupOrGoOn(PopupType::adLoadingFail, [onEnd] {
+        Engine::Call(onEnd, false);
+        instance->GoOnAfterRewardVideo();
+    });
 }
 
 void GameManager::OnProcessPurchase(std::string_view key) {

@@ -7,6 +7,7 @@
 #include "economy/packs/PanelLevelUnlockConfirm.h"
 #include "economy/walks/PanelComeBackConfirm.h"
 #include "engine/core/Log.h"
+#include "platform/ads/AdsManager.h"
 #include "platform/ads/AdsPlayControl.h"
 #include "platform/social/NotificationControl.h"
 #include "platform/social/ReviewControl.h"
@@ -103,10 +104,12 @@ void GameManager::AfterRewardVideo(Action next) {
         StartRoutine(WaitForRewardVideo());
 }
 
-// While these are up, the clear popup stands covered and out of the player's reach.
+// A bonus video holds the chain from its request, through the video itself, until its gift or its failure notice has
+// closed. While these are up, the clear popup stands covered and out of the player's reach.
 void GameManager::GoOnAfterRewardVideo() {
     constexpr PopupType COVERS[] = {PopupType::adLoading, PopupType::adLoadingFail, PopupType::hintStageReward};
-    if (afterRewardVideo && std::ranges::none_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
+    if (afterRewardVideo && !AdsManager::instance().IsRewardVideoRunning() &&
+        std::ranges::none_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
         Engine::Call(std::exchange(afterRewardVideo, nullptr));
 }
 

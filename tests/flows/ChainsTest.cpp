@@ -4,6 +4,7 @@
 #include "puzzle/time/TimeUtil.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -87,20 +88,50 @@ TEST(Chain, OfADailyClearRunsInOrder) {
     game.WaitUntilTappable("clearDailyPuzzle/BtnNext");
 }
 
-// A bonus video asked for during the clear popup's act holds the rest of the chain while it loads.
+// A bonus video asked for during the clear popup's act holds the rest of the chain until all it brings is over: the
+// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes.
 TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
-    GameDriver game(Save().AtStage(1, 1));
-    game.EnterStage(1, 1);
-    game.SolveStage();
-    game.WaitForPopup(clear);
-    game.Publisher().video = ScriptedPublisher::Video::PlaysLate;
-    game.Publisher().lateSeconds = 5;
-    game.TapWhenReady("clear/BtnReward");
-    game.Wait(4);
-    EXPECT_TRUE(game.IsOpen(adLoading));
-    EXPECT_FALSE(game.IsOpen(playerReward));
-    game.WaitForPopup(playerReward);
-    EXPECT_FALSE(game.IsOpen(adLoading));
+    using Video = ScriptedPublisher::Video;
+    const struct {
+        Video video;
+        float lateSeconds;
+        double tapAfter;
+        PopupType last;
+    } cases[] = {
+        {Video::PlaysLate, 5, 0.3, hintStageReward},
+        {Video::Plays, 0, 1.6, hintStageReward},
+        {Video::NeverAnswers, 0, 0.3, adLoadingFail},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(row.video) << ", tapped " << row.tapAfter
+                                        << " s in");
+        // Each in a process of its own, since much of the game's state is static.
+        EarlierLaunch([&] {
+            GameDriver game(Save().AtStage(1, 1));
+            game.EnterStage(1, 1);
+            game.SolveStage();
+            game.WaitForPopup(clear);
+            game.Publisher().video = row.video;
+            game.Publisher().lateSeconds = row.lateSeconds;
+            game.Wait(row.tapAfter);
+            game.Tap("clear/BtnReward");
+
+            bool lastSeen = false;
+            for (int frame = 0; !game.IsOpen(playerReward); ++frame) {
+                ASSERT_LT(frame, 90 * 60) << "the new cat never came";
+                ASSERT_FALSE(lastSeen && !game.IsOpen(row.last))
+                    << "a frame went by after " << NameOf(row.last) << " closed";
+                lastSeen = lastSeen || game.IsOpen(row.last);
+                if (game.IsOpen(adLoadingFail) && game.CanTap("adLoadingFail/BtnOK"))
+                    game.Tap("adLoadingFail/BtnOK");
+                game.Step();
+            }
+            EXPECT_TRUE(lastSeen) << NameOf(row.last) << " came and went before the new cat";
+            EXPECT_EQ(game.TopPopup(), playerReward);
+            for (const PopupType cover : {adLoading, adLoadingFail, hintStageReward})
+                EXPECT_FALSE(game.IsOpen(cover)) << NameOf(cover);
+        });
+    }
 }
 
 // A member, a player with an interstitial due and one who was offered it within the hour are spared it.
