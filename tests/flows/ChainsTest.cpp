@@ -161,6 +161,8 @@ TEST(Chain, OffersTheMembershipOnlyWhenNothingStandsInItsWay) {
 
     offeredAgo(59min);
     EXPECT_FALSE(offered()) << "offered within the hour";
+    offeredAgo(-10h);
+    EXPECT_FALSE(offered()) << "offered at a time of day still to come";
     UserStorage::SubsPopupOpenDate = "soon";
     EXPECT_FALSE(offered()) << "the last offer cannot be read";
     EncryptedPrefs::DeleteKey(UserStorage::SubsPopupOpenDate.Key());

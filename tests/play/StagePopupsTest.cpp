@@ -190,6 +190,35 @@ TEST(ClearChain, EndsWithThePackThatTheStarsHaveOpenedAndLeavesForIt) {
     EXPECT_FALSE(game.Manager().IsPopupOpening());
 }
 
+// At a pack's last stage Next waits for the stars: when the chain opens the next pack and the player stays, it shows.
+TEST(ClearChain, ShowsNextOnceItOpensTheNextPackAndThePlayerStays) {
+    GameDriver game(Save().With([] {
+        // Three stars short of the second pack, which the last stage's three will open.
+        const int shortOfTwoStars = TableLevelPack::instance().GetData(2).UnlockValue - 3 - (LastStageOf(1) - 1);
+        Save::Reach(1, LastStageOf(1), 1);
+        Save::Reach(1, 1 + shortOfTwoStars, 2);
+        UserStorage::NextPlayer = 1;
+    }));
+    game.EnterStage(1, LastStageOf(1));
+    game.SolveStage();
+    game.WaitForPopup(PopupType::StageAllClear);
+    game.Back();
+    bool nextBeforeTheUnlock = false;
+    game.WaitUntil(
+        [&] {
+            nextBeforeTheUnlock |= game.IsShown("clear/BtnNext") && !game.IsOpen(PopupType::levelUnlockConfirm);
+            return game.IsOpen(PopupType::levelUnlockConfirm);
+        },
+        "the second pack's opening");
+    EXPECT_FALSE(nextBeforeTheUnlock);
+
+    game.TapWhenReady("levelUnlockConfirm/BtnLater");
+    game.WaitUntilTappable("clear/BtnNext");
+    game.Tap("clear/BtnNext");
+    game.WaitForBoard();
+    EXPECT_EQ(GlobalData::CurLevelID, 2);
+}
+
 TEST(VideoRewards, TheFirstCoinsAreTheMostAndTheRestComeFromTheirTables) {
     GameDriver game(Save().AtStage(1, 12));
     EXPECT_EQ(game.Manager().GetRewardNumRandomly(PuzzleRewardType::Coin), 25);

@@ -35,16 +35,19 @@ TEST(Analytics, TellOfEveryStartAndOfEveryFifthBeyondTheFirstStages) {
     const auto analytics = std::make_shared<RecordingAnalytics>();
     AnalyticControl::Init(analytics, {});
 
-    for (const auto& [level, stage] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 4}})
+    for (const auto& [level, stage] : {std::pair{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 4}, {1, 5}})
         game.EnterStage(level, stage);
     EXPECT_THAT(analytics->Take(),
                 ElementsAre("PLAY_GAME level=1 stage=2", "START_STAGE level=1 stage=2", "PLAY_GAME level=1 stage=3",
                             "START_STAGE level=1 stage=3", "PLAY_GAME level=2 stage=1", "PLAY_GAME level=2 stage=2",
-                            "PLAY_GAME level=2 stage=3", "PLAY_GAME level=1 stage=4", "START_STAGE level=1 stage=4"));
+                            "PLAY_GAME level=2 stage=3", "PLAY_GAME level=1 stage=4", "START_STAGE level=1 stage=4",
+                            "PLAY_GAME level=1 stage=5", "START_STAGE level=1 stage=5"));
 
     for (int stage = 1; stage <= 5; ++stage)
         game.EnterStage(2, stage);
     EXPECT_EQ(std::ranges::count(analytics->Take(), "START_STAGE level=2 stage=5"), 1);
+    game.EnterStage(1, 6);
+    EXPECT_THAT(analytics->Take(), ElementsAre("PLAY_GAME level=1 stage=6")) << "the sixth is no longer a first stage";
 
     UserStorage::CurDailyDay = 17;
     game.Manager().ChangeToDailyPuzzle();
