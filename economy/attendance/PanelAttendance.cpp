@@ -23,8 +23,8 @@ const Engine::Registration<PanelAttendance::Day> dayRegistration;
 constexpr std::string_view FIRST_DAY_KEY = "QJ_UI_0133";
 constexpr int FIRST_DAY_AD_REWARD = 100;
 
-std::string AmountText(int amount) {
-    return "+" + Tarnex::NumericExtension::FormatNumber(amount);
+void ShowAmount(Engine::Label& label, int amount) {
+    Tarnex::NumericExtension::ShowNumber(label, amount, "+");
 }
 
 SceneObject& PartOf(SceneObject& parent, std::string_view path) {
@@ -82,7 +82,7 @@ void PanelAttendance::SetFirstAttendance() {
     welcome.Hide();
     welcome.SetName("Day00");
     welcome.SetLocalPosition(firstDay.LocalPosition());
-    PartOf(welcome, "LabelAmt").GetBelow<Engine::Label>().SetText(AmountText(TutoManager::FirstDayRewardNumber));
+    ShowAmount(PartOf(welcome, "LabelAmt").GetBelow<Engine::Label>(), TutoManager::FirstDayRewardNumber);
     PartOf(welcome, "LabelDay").GetBelow<Engine::Label>().SetKey(FIRST_DAY_KEY);
 
     Day& day = welcome.Get<Day>();
@@ -148,7 +148,7 @@ void PanelAttendance::SetAdButton() {
     const bool claimed = UserStorage::AttendanceAdReward;
     btnReward->Show(!claimed);
     btnRewardReceived->SetActive(claimed);
-    lblAdRewardCount->SetText(AmountText(Today().adRewardCount));
+    ShowAmount(*lblAdRewardCount, Today().adRewardCount);
     Engine::ShowOnly(adRewardIcons, Today().rewardType);
 }
 

@@ -28,9 +28,8 @@ void ItemBuyButton::OnCreated() {
 void ItemBuyButton::Set(int itemID, Action callback) {
     this->itemID = itemID;
     price = TableCatItem::instance().GetObtainValue(itemID);
-    const std::string text = Tarnex::NumericExtension::GroupThousands(std::to_string(price));
-    lblPriceOn->SetText(text);
-    lblPriceOff->SetText(text);
+    Tarnex::NumericExtension::ShowNumber(*lblPriceOn, price);
+    Tarnex::NumericExtension::ShowNumber(*lblPriceOff, price);
 
     const bool affordable = UserStorage::Coin >= price;
     btnBuyOn->Show(affordable);

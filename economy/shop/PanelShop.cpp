@@ -110,8 +110,8 @@ void PanelShop::SetNoAdsButton() {
 }
 
 void PanelShop::SetCurGoodsInfo() {
-    hints.lblCur->SetText(Tarnex::NumericExtension::FormatNumber(UserStorage::Hint));
-    coins.lblCur->SetText(Tarnex::NumericExtension::FormatNumber(UserStorage::Coin));
+    Tarnex::NumericExtension::ShowNumber(*hints.lblCur, UserStorage::Hint);
+    Tarnex::NumericExtension::ShowNumber(*coins.lblCur, UserStorage::Coin);
     hints.curRoot->SetActive(curTapType == TabType::hint);
     coins.curRoot->SetActive(curTapType == TabType::coin);
 }

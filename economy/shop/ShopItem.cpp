@@ -27,7 +27,7 @@ void ShopItem::SetPrice(std::string price) {
 }
 
 void ShopItem::SetAmount(int amount) {
-    lblAmount->SetText(Tarnex::NumericExtension::FormatNumber(amount));
+    Tarnex::NumericExtension::ShowNumber(*lblAmount, amount);
 }
 
 void ShopItem::OnClick_Item() {

@@ -44,6 +44,13 @@ Label::Label() : outlineColor(Ink()) {
 }
 
 const std::string& Label::Text() const {
+    if (writer) {
+        if (translatedInto != Localization::Language()) {
+            translation = writer();
+            translatedInto = Localization::Language();
+        }
+        return translation;
+    }
     if (textIsSet || !text.empty() || key.key.empty())
         return text;
     if (translatedInto != Localization::Language()) {
@@ -54,8 +61,17 @@ const std::string& Label::Text() const {
 }
 
 void Label::SetText(std::string value) {
+    writer = nullptr;
     text = std::move(value);
     textIsSet = true;
+}
+
+void Label::SetTextFrom(std::function<std::string()> write) {
+    translation = write();
+    translatedInto = Localization::Language();
+    writer = std::move(write);
+    text.clear();
+    textIsSet = false;
 }
 
 const std::string& Label::Key() const {
@@ -104,6 +120,7 @@ void Label::SetKeyAndArguments(std::string_view newKey, std::vector<std::string>
     translatedInto = Localization::Language();
     key.key = std::move(name);
     arguments = std::move(newArguments);
+    writer = nullptr;
     text.clear();
     textIsSet = false;
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextBlock.h"
 
+#include <functional>
+
 namespace Engine {
 
 // Text in a box. With a width it wraps; it then shrinks until it fits the width and, if given, the height (with a
@@ -17,6 +19,9 @@ public:
     const std::string& Text() const;
     // Shows this text whatever the language.
     void SetText(std::string value);
+    // Shows the text that `write` makes, and has it made again after a change of language: for a text that is not in
+    // the tables but is still written differently in each language, such as a number.
+    void SetTextFrom(std::function<std::string()> write);
 
     // The key it was last given, even if SetText came later.
     const std::string& Key() const;
@@ -49,6 +54,8 @@ private:
     std::string text;
     // Tells an empty text that hides the key's from one that was never given.
     bool textIsSet = false;
+    // Makes the text in place of the key, into `translation`.
+    std::function<std::string()> writer;
 
     FontRole role = FontRole::normal;
     float size = 30;

@@ -11,7 +11,7 @@ using BigInteger = mpz_class;
 // Dividing by zero throws Error, except where a double can say what comes of it.
 namespace NumericExtension {
 
-// Below a million, with commas between the thousands. From there on, three decimals after a comma and a suffix:
+// Below a million, grouped as FormatNumber(int) groups it. From there on, three decimals after a comma and a suffix:
 // 1,234,567 is "1,235M".
 std::string FormatNumber(const BigInteger& n);
 

@@ -1,8 +1,26 @@
 #include "foundation/math/NumericExtension.h"
 
 #include "engine/core/Error.h"
+#include "engine/ui/Label.h"
 
 namespace Tarnex::NumericExtension {
+namespace {
+
+constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+
+// What goes between the groups of three digits.
+std::string groupMark = ",";
+
+} // namespace
+
+void SetCulture(std::string_view language) {
+    if (language == "ru")
+        groupMark = NO_BREAK_SPACE;
+    else if (language == "vi")
+        groupMark = ".";
+    else
+        groupMark = ",";
+}
 
 float MapRange(float n, float min1, float max1, float min2, float max2) {
     return (n - min1) / (max1 - min1) * (max2 - min2) + min2;
@@ -20,8 +38,12 @@ std::string FormatNumber(int n) {
 std::string GroupThousands(std::string text) {
     const int firstDigit = text.starts_with('-') ? 1 : 0;
     for (auto place = std::ssize(text) - 3; place > firstDigit; place -= 3)
-        text.insert(place, 1, ',');
+        text.insert(place, groupMark);
     return text;
+}
+
+void ShowNumber(Engine::Label& label, int n, std::string prefix) {
+    label.SetTextFrom([n, prefix = std::move(prefix)] { return prefix + FormatNumber(n); });
 }
 
 std::string GetExponent(int exp) {

@@ -26,5 +26,5 @@ void CurCoinView::OnGameEvent_NoParam(GameEventType type) {
 }
 
 void CurCoinView::UpdateCoin() {
-    lblCoin->SetText(Tarnex::NumericExtension::FormatNumber(UserStorage::Coin));
+    Tarnex::NumericExtension::ShowNumber(*lblCoin, UserStorage::Coin);
 }

@@ -15,7 +15,7 @@ void NumberPlusActor::Init(double value) {
 }
 
 void NumberPlusActor::SetNumberDirectly(double value) {
-    lblNumber->SetText(Tarnex::NumericExtension::FormatNumber(static_cast<int>(std::lrint(value))));
+    Tarnex::NumericExtension::ShowNumber(*lblNumber, static_cast<int>(std::lrint(value)));
 }
 
 void NumberPlusActor::Plus(double amount, float duration, std::vector<int> pauseNumbers, Action onEnd) {

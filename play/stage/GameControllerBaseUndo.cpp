@@ -70,7 +70,7 @@ bool GameControllerBase::PayForUndo() {
         return false;
     UserStorage::Coin -= UNDO_PRICE;
     if (lblCoinLabel)
-        lblCoinLabel->SetText(Tarnex::NumericExtension::FormatNumber(UserStorage::Coin));
+        Tarnex::NumericExtension::ShowNumber(*lblCoinLabel, UserStorage::Coin);
     return true;
 }
 

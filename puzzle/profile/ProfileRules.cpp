@@ -4,6 +4,7 @@
 #include "engine/ui/Localization.h"
 #include "foundation/device/DeviceUtil.h"
 #include "foundation/events/EventBus.h"
+#include "foundation/math/NumericExtension.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableCatItem.h"
 #include "puzzle/time/TimeUtil.h"
@@ -107,6 +108,7 @@ void WriteLanguage(std::string code) {
     if (std::ranges::count(Engine::Localization::Languages(), code) == 0)
         code = "en";
     Engine::Localization::SetLanguage(code);
+    Tarnex::NumericExtension::SetCulture(code);
     UserStorage::Language.SetSilently(code);
 }
 

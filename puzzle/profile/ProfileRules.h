@@ -22,7 +22,8 @@ void WriteOpenLevel(int level);
 void WriteDailyPuzzleOpen(bool open);
 // Falling due makes both of the day's rewards claimable.
 void WriteAttendance(bool due);
-// These three take effect at once. A language that the texts do not have becomes English.
+// These three take effect at once; the language sets how numbers are written too. A language that the texts do not
+// have becomes English.
 void WriteBgm(bool on);
 void WriteSfx(bool on);
 void WriteLanguage(std::string code);

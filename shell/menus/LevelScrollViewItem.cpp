@@ -136,5 +136,5 @@ void TravelLevelScrollViewItem::SetData(Record record) {
 
 void TravelLevelScrollViewItem::BuyMark::Set(bool shown, int price) const {
     root->SetActive(shown);
-    lblPrice->SetText(Tarnex::NumericExtension::FormatNumber(price));
+    Tarnex::NumericExtension::ShowNumber(*lblPrice, price);
 }

@@ -71,6 +71,21 @@ TEST(Language, IsTwoTapsFromEveryMenuAndASwitchChangesEveryTextAtOnce) {
     }
 }
 
+TEST(Language, ASwitchRegroupsTheDigitsOfTheNumbersOnShow) {
+    GameDriver game(Save().AtStage(2, 3).WithCoins(12345));
+    game.Manager().ChangeTo(SceneType::SelectLevel);
+    game.WaitForScreen(SceneType::SelectLevel);
+    EXPECT_EQ(game.Text("SelectLevel/Coins"), "12,345");
+
+    game.TapWhenReady("SelectLevel/BtnOption");
+    game.TapWhenReady("option/BtnLanguage");
+    for (const auto& [language, coins] : {std::pair{"ru", "12\u00A0345"}, {"vi", "12.345"}, {"th", "12,345"}}) {
+        game.TapWhenReady(fmt::format("language/{}", language));
+        game.Step();
+        EXPECT_EQ(game.Text("SelectLevel/Coins"), coins) << language;
+    }
+}
+
 TEST(Options, TheLanguageAndTheSwitchesOutliveARestart) {
     const TemporaryFolder save;
     const GameOptions options{.driver = {.folder = save.Path()}};

@@ -190,6 +190,33 @@ TEST(Numbers, LargeOnesAreShortenedWithASuffix) {
     EXPECT_THROW(NumericExtension::GetExponent(249), Engine::Error);
 }
 
+TEST(Numbers, AreGroupedTheWayTheLanguageWritesThem) {
+    const std::pair<const char*, std::string_view> marks[] = {
+        {"en", ","}, {"zh-cn", ","}, {"zh-tw", ","}, {"ja", ","},
+        {"ko", ","}, {"th", ","},    {"vi", "."},    {"ru", "\u00A0"},
+    };
+    for (const auto& [language, mark] : marks) {
+        SCOPED_TRACE(language);
+        NumericExtension::SetCulture(language);
+        const auto grouped = [&](std::string text) {
+            for (std::size_t at = 0; (at = text.find('_', at)) != std::string::npos;)
+                text.replace(at, 1, mark);
+            return text;
+        };
+        for (const auto& [n, text] : {std::pair{0, "0"},
+                                      {999, "999"},
+                                      {-999, "-999"},
+                                      {1000, "1_000"},
+                                      {-1000, "-1_000"},
+                                      {1234567, "1_234_567"},
+                                      {-1234567, "-1_234_567"},
+                                      {INT_MIN, "-2_147_483_648"}})
+            EXPECT_EQ(NumericExtension::FormatNumber(n), grouped(text)) << n;
+        EXPECT_EQ(NumericExtension::FormatNumber(BigInteger(-123456)), grouped("-123_456"));
+    }
+    NumericExtension::SetCulture("en");
+}
+
 TEST(Numbers, ArithmeticGoesBeyondTheRangeOfADouble) {
     using namespace NumericExtension;
     const BigInteger huge("1" + std::string(700, '0'));

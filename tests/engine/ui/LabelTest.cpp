@@ -55,6 +55,51 @@ TEST_F(Labels, AKeyFollowsTheLanguageUntilATextIsSet) {
     EXPECT_THROW(Make(R"(key="no.such.key")"), Error);
 }
 
+TEST_F(Labels, AWrittenTextIsWrittenAgainAfterASwitchOfLanguage) {
+    Make(R"(key="common.cancel")");
+    int writes = 0;
+    label->SetTextFrom([&writes] {
+        ++writes;
+        return "#" + Localization::Language();
+    });
+    EXPECT_EQ(label->Text(), "#en");
+    EXPECT_EQ(label->Text(), "#en");
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(label->Text(), "#ru");
+    EXPECT_EQ(writes, 2);
+
+    label->SetText("7");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(label->Text(), "7");
+    label->SetTextFrom([] { return Localization::Language(); });
+    label->SetKey("common.cancel");
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(label->Text(), "Отмена");
+}
+
+// Numbers in Russian are grouped with one.
+TEST_F(Labels, ANoBreakSpaceDrawsAsASpaceAndKeepsANumberOnOneLine) {
+    Font& reference = Font::Get("Fonts/FontRef_Normal");
+    const char* families[] = {"Quicksand", "Noto Sans", "Noto Sans Thai", "Noto Sans CJK SC"};
+    for (const char* family : families) {
+        SCOPED_TRACE(family);
+        const std::string path = fmt::format("Fonts/Spaced{}", &family - families);
+        Resources::Provide(path + ".xml", fmt::format(R"(<Font family="{}"/>)", family));
+        reference.SetReplacement(Font::Get(path));
+        Make(R"(text="12 345" size="60")");
+        const Image spaced = Shot();
+        Make("text=\"12\u00A0345\" size=\"60\"");
+        EXPECT_EQ(Shot().Bytes(), spaced.Bytes());
+    }
+    reference.SetReplacement(Font::Get("Fonts/Local/Font_Normal_latin"));
+
+    Make(R"(text="12 345" size="60" width="150" height="200")");
+    EXPECT_EQ(label->LineCount(), 2);
+    Make("text=\"12\u00A0345\" size=\"60\" width=\"150\" height=\"200\"");
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_LT(label->FittedFontSize(), 60);
+}
+
 TEST_F(Labels, WrapThenShrinkToStayInTheirBox) {
     const struct {
         const char* language;

@@ -58,6 +58,8 @@ const TourStops stops{
     {"inventory-picture", Dresser(), TakePicture},
     {"itemPurchase", Dresser(), TryOn},
     {"itemPurchase-short", Dresser(), TryOnWithoutCoins},
+    // Enough coins for their digits to be grouped.
+    {"itemPurchase-rich", Dresser().WithCoins(12480), TryOn},
     {"itemReward", Dresser(), OpeningWith<PanelItemReward>(PopupType::itemReward, 5, Action())},
     {"itemRewardConfirm", Dresser(), OpeningWith<PanelItemRewardConfirm>(PopupType::itemRewardConfirm, 38)},
     {"itemGainCondition", Dresser(), OpeningWith<PanelItemGainCondition>(PopupType::itemGainCondition, 8)},

@@ -54,6 +54,7 @@ const TourStops stops{
     {"SelectLevel", InSecondPack().With([] { LevelPacks::SetNew(2, true); }), ListPacks},
     {"SelectLevel-travel", InSecondPack(), ListTravelPacks},
     {"SelectLevel-abroad", InEgypt(), ListTravelPacks},
+    {"SelectLevel-rich", InSecondPack().WithCoins(123456), ListTravelPacks},
     {"SelectLevel-open", WithEveryPackOpen(), ListPacks},
     {"SelectLevel-open-fifth", WithEveryPackOpen(), ListingPacksFrom(-7)},
     {"SelectLevel-open-ninth", WithEveryPackOpen(), ListingPacksFrom(-14)},

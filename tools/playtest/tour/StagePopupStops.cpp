@@ -51,6 +51,7 @@ void EnterDecorationLesson(GameDriver& game) {
 
 const TourStops stops{
     {"clear", MidGame(), OnStage(12, ClearStage)},
+    {"clear-rich", MidGame().WithCoins(98760), OnStage(12, ClearStage)},
     {"clearBonusAct", MidGame(), OnStage(12, Opening(PopupType::clearBonusAct))},
     {"hintStageReward", MidGame(), OnStage(12, GiveCoins)},
     {"attendanceReward", MidGame(),
