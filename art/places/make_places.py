@@ -19,14 +19,16 @@ PLACES = [park, street, ruin, cafe, harbour, egypt, russia]
 # each round moves on through the year and the day, so that the road visibly goes somewhere: spring, high summer, autumn
 # and the first frost, and then the night of the hard packs.
 SCENERIES = [
-    # Spring, and the dusks and nights of the hard packs and the daily puzzle; and the travel places.
+    # Spring, and the night of the daily puzzle; and the travel places.
     (park, park.scenery, (DAY, NIGHT)),
-    (street, street.scenery, (DAY, DUSK)),
+    (street, street.scenery, (DAY,)),
     (ruin, ruin.scenery, (DAY, DUSK)),
     (cafe, cafe.scenery, (DAY, NIGHT_INDOORS)),
     (harbour, harbour.scenery, (DAY, NIGHT)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
+    # The hard packs, each somewhere of its own at dusk or at night.
+    (street, street.alley, (DUSK,)),
     # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
     (street, street.road, (NOON,)),
