@@ -8,7 +8,7 @@ board are drawn in the coordinates of a 720 x 1280 screen; scenery runs 200 furt
 from places import cafe, egypt, harbour, park, ruin, russia, street
 from places.drawing import box, clipped, faded, recoloured
 from places.light import (AFTERNOON, AMBER, BREEZY, DAY, DUSK, FROST, MIST, MORNING, NIGHT, NIGHT_INDOORS, NOON, RAIN,
-                          SOFT, SUNSET)
+                          SOFT, SUNSET, TWILIGHT)
 from places.pieces import CELL, THICK
 from svg import INK, document, line, place
 
@@ -22,13 +22,14 @@ SCENERIES = [
     # Spring, and the night of the daily puzzle; and the travel places.
     (park, park.scenery, (DAY, NIGHT)),
     (street, street.scenery, (DAY,)),
-    (ruin, ruin.scenery, (DAY, DUSK)),
+    (ruin, ruin.scenery, (DAY,)),
     (cafe, cafe.scenery, (DAY, NIGHT_INDOORS)),
     (harbour, harbour.scenery, (DAY, NIGHT)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
     # The hard packs, each somewhere of its own at dusk or at night.
     (street, street.alley, (DUSK,)),
+    (ruin, ruin.pillars, (TWILIGHT,)),
     # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
     (street, street.road, (NOON,)),
