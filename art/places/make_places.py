@@ -23,13 +23,14 @@ SCENERIES = [
     (park, park.scenery, (DAY, NIGHT)),
     (street, street.scenery, (DAY,)),
     (ruin, ruin.scenery, (DAY,)),
-    (cafe, cafe.scenery, (DAY, NIGHT_INDOORS)),
+    (cafe, cafe.scenery, (DAY,)),
     (harbour, harbour.scenery, (DAY, NIGHT)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
     # The hard packs, each somewhere of its own at dusk or at night.
     (street, street.alley, (DUSK,)),
     (ruin, ruin.pillars, (TWILIGHT,)),
+    (cafe, cafe.snack, (NIGHT_INDOORS,)),
     # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
     (street, street.road, (NOON,)),
