@@ -24,13 +24,14 @@ SCENERIES = [
     (street, street.scenery, (DAY,)),
     (ruin, ruin.scenery, (DAY,)),
     (cafe, cafe.scenery, (DAY,)),
-    (harbour, harbour.scenery, (DAY, NIGHT)),
+    (harbour, harbour.scenery, (DAY,)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
     # The hard packs, each somewhere of its own at dusk or at night.
     (street, street.alley, (DUSK,)),
     (ruin, ruin.pillars, (TWILIGHT,)),
     (cafe, cafe.snack, (NIGHT_INDOORS,)),
+    (harbour, harbour.moorings, (NIGHT,)),
     # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
     (street, street.road, (NOON,)),
