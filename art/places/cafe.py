@@ -217,9 +217,9 @@ def snack(light):
         place(_saucer(), 120, 1252, 1.2), (place(paw(WHITE), x, y, 0.7, 70 - i * 6) for i, (x, y) in
                                             enumerate(((180, 1236), (212, 1262), (248, 1240), (282, 1266),
                                                        (318, 1246)))),
-        light.halo(560, 1210, 200),
+        light.halo(560, 1250, 200),
         place(_table(light, group(place(_glass_of_milk(), -30, -94, 0.8), place(_plate_of_buns(), 32, -94, 0.8),
-                                  place(_candle(light), -4, -94))), 560, 1330, 1.05),
+                                  place(_candle(light), -4, -94))), 560, 1372, 1.05),
         place(_pot_plant(), 40, 1420, 1.4), place(_pot_plant(), 684, 1470, 1.4))
 
 
