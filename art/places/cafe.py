@@ -167,6 +167,71 @@ def fixed():
     return bolted("#6f625f", coffee)
 
 
+def _night_out(light):
+    """What shows through the windows at midnight: the moon, and the roofs across the lane with a window still lit."""
+    moon = "M-4-26a27 27 0 1 0 30 30A22 22 0 0 1-4-26Z"
+    return group(circle(52, 150, 50, "rgb(255,243,196)", opacity=0.12), place(shape(moon, "rgb(255,243,196)"), 52, 150),
+                 (circle(x, y, 2, "rgb(255,255,255)", opacity=0.8)
+                  for x, y in ((12, 120), (96, 196), (20, 214), (636, 122), (700, 150), (660, 196), (618, 170))),
+                 shape("M-60 240l40-26 30 18 40-30 44 30 26-12v100H-60ZM580 236l40-30 40 24 30-20 70 40v70H580Z",
+                       "#3a3a6a"),
+                 rect(40, 236, 12, 14, light.window("#5a5a8a"), 2), rect(650, 238, 12, 14, light.window("#5a5a8a"), 2))
+
+
+def _unlit_pendant(drop):
+    return group(line(f"M0-200V{drop}", COCOA, 3), circle(0, drop + 34, 12, "#8a8070"),
+                 shape(f"M-36 {drop + 34}q2-34 36-34t36 34Z", "#f2a65a"), rect(-39, drop + 30, 78, 7, "#ffc987", 3))
+
+
+def _glass_of_milk():
+    """Written so that the light leaves it as white as milk is."""
+    return group(rect(-14, -50, 28, 50, "rgb(214,232,240)", 6), rect(-11, -40, 22, 37, "rgb(255,252,244)", 4),
+                 rect(-11, -40, 22, 6, "rgb(255,255,255)", 3), line("M-7-34v24", "rgb(255,255,255)", 3))
+
+
+def _plate_of_buns():
+    bun = ellipse(0, -10, 18, 12, "#e0a05a") + ellipse(-4, -15, 9, 4, "#f4c688") + circle(5, -12, 2, "#8a5a3e")
+    return group(ellipse(0, 0, 46, 8, CHINA), ellipse(0, -2, 34, 5, "#ece4d8"), place(bun, -16, -2), place(bun, 16, -2),
+                 place(bun, 0, -14), (circle(x, 3, 2, "#e0a05a") for x in (30, 38, 44)))
+
+
+def _saucer():
+    return group(ellipse(0, 0, 40, 12, CHINA), ellipse(0, -2, 28, 7, WHITE), ellipse(4, -3, 10, 2, "#eef6fa"))
+
+
+def _fish_picture():
+    fish = shape("M-20 0q16-16 32-3l10-8v22l-10-8q-16 13-32-3Z", "#f2a65a") + circle(-10, -2, 2.4, INK)
+    return group(rect(-32, -26, 64, 52, WOOD, 6), rect(-25, -19, 50, 38, "#9fc8e0", 3), fish)
+
+
+def _candle(light):
+    return group(light.halo(0, -36, 60), rect(-5, -28, 10, 28, CHINA, 3),
+                 shape("M0-44q8 8 0 14-8-6 0-14Z", light.window(YELLOW)), ellipse(0, 0, 12, 3, "#d9b45a"))
+
+
+def snack(light):
+    """Midnight Snack: the café shut and dark but for one lamp left on over the counter, and a glass of milk and a
+    plate of buns set out under it for whoever pads in."""
+    moonlight = "rgb(214,222,255)"
+    trail = ((180, 1236), (212, 1262), (248, 1240), (282, 1266), (318, 1246))
+    supper = group(place(_glass_of_milk(), -30, -94, 0.8), place(_plate_of_buns(), 32, -94, 0.8),
+                   place(_candle(light), -4, -94))
+    return group(
+        _night_out(light), _walls("#6a6aa8", "#62629e", "#5a7ab0"),
+        place(_shelf(_jar(COCOA), _cup(BLUE), _teapot("#9b86d8"), _cup(PINK), _jar("#e0a05a")), 360, -34),
+        place(_clock(12), 250, 40, 0.9), place(_fish_picture(), 470, 40),
+        (place(_unlit_pendant(drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
+        _floor("#6e6284", "#5e5478", "#a06e5a"),
+        light.halo(360, 170, 260), light.halo(360, 270, 200), place(_pendant(light, 96), 360),
+        place(_glass_of_milk(), 326, 268, 1.3), place(_plate_of_buns(), 404, 268, 1.2),
+        (place(paw(WHITE), x, 262, 0.4, 90) for x in (470, 500, 530, 560)),
+        place(_pot_plant(), 50, 268, 0.8), place(_pot_plant(), 670, 268, 0.8),
+        (shape(f"M{x} 1050l{w} 0l-60 420h{-w}Z", moonlight, opacity=0.1) for x, w in ((40, 130), (560, 130))),
+        place(_saucer(), 120, 1252, 1.2), (place(paw(WHITE), x, y, 0.7, 70 - i * 6) for i, (x, y) in enumerate(trail)),
+        light.halo(560, 1250, 200), place(_table(light, supper), 560, 1372, 1.05),
+        place(_pot_plant(), 40, 1420, 1.4), place(_pot_plant(), 684, 1470, 1.4))
+
+
 def _cake_stand(*tiers):
     """Plates on a stem, largest at the bottom; each tier is what sits on that plate."""
     parts = [line("M0 0v-130", "#d9b45a", 4), circle(0, -134, 5, "#d9b45a")]

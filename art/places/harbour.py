@@ -156,6 +156,69 @@ def fixed():
     return bolted("#5f6b82", cord(anchor, "#e6ebf0", 5))
 
 
+def _moored_boat(light, hull, mast):
+    """A yacht with its sail furled on the boom, riding at its mooring with its masthead light on."""
+    return group(line(f"M4-18V{-mast:g}", "#a9744a", 3.5), line("M4-36h54", "#a9744a", 4),
+                 shape("M6-46h50q6 5 0 10H6Z", PAINT),
+                 line(f"M4 {-mast + 4:g}L60-36M4 {-mast + 4:g}L-52-18", IRON, 1.5),
+                 light.halo(4, -mast, 34), circle(4, -mast, 4.5, light.window(PAINT)),
+                 rect(-26, -34, 34, 16, PAINT, 4), rect(-20, -30, 8, 7, light.window("#c9ecfa"), 2),
+                 rect(-6, -30, 8, 7, light.window("#c9ecfa"), 2),
+                 shape("M-60-18h120q-8 20-26 20h-70q-18 0-24-20Z", hull), line("M-58-14h116", PAINT, 3),
+                 (line(f"M{x:g} {8 + i * 9}h{18 - i * 3}", hull, 5, opacity=0.25)
+                  for i, x in enumerate((-40, -20, 6, 20))))
+
+
+def _dinghy(coat):
+    """A rowing boat tied up for the night, and a cat asleep in it."""
+    cat = group(ellipse(0, -16, 30, 15, coat), circle(22, -18, 12, coat),
+                shape("M14-26l3-12 7 8ZM26-28l6-10 2 11Z", coat),
+                line("M18-18q3 2 6 0M27-18q3 2 6 0", INK, 2), line("M-28-12q-8 12 12 12", coat, 7))
+    return group(ellipse(0, 10, 90, 12, "#22285a", opacity=0.4),
+                 shape("M-80-20h160q-14 34-48 34h-64q-34 0-48-34Z", "#c0605a"),
+                 shape("M-72-20h144q-4 10-16 12h-112q-12-2-16-12Z", "#8a5a40"), rect(-12, -22, 24, 8, "#a9744a", 3),
+                 place(cat, 0, -12, 0.9), line("M-40-8l-40 30M46-8l44 26", "#a9744a", 5))
+
+
+def _bollard():
+    return group(ground_shadow(50), rect(-16, -30, 32, 30, IRON, 6), ellipse(0, -30, 22, 8, "#6b7892"),
+                 line("M-16-16q16 8 32 0", ROPE, 5))
+
+
+def moorings(light):
+    """Moonlit Moorings: yachts asleep along the pontoon with their masthead lights on, the moon's road on the water,
+    and a cat curled up in the dinghy."""
+    moonlight = "rgb(255,243,196)"
+    town = ((80, 196, 0), (124, 190, 1), (166, 198, 0), (560, 194, 1), (604, 188, 0), (650, 196, 1))
+    boats = ((72, RED, 180), (232, "#5fb7e8", 172), (488, YELLOW, 184), (648, GREEN, 176))
+    quay = (rect(x + (row % 2) * 60, y, 116, 36, "#7f8ca8" if (x // 120 + row) % 2 else "#8a97b2", 6)
+            for row, y in enumerate(range(1040, 1190, 40)) for x in range(-60, 720, 120))
+    return group(
+        shape("M0 214q60-40 130-28t120 10 90-6 110 10 130-20 140 10v40H0Z", "#586488"),
+        (place(rect(-18, -30, 36, 30, "#c8c0d8") + shape("M-22-28l22-18 22 18Z", "#9a7aa0")
+               + rect(-6, -22, 12, 10, light.window(PAINT), 2), x, y) for x, y, _ in town),
+        gradient(0, 212, 720, 1268, "#3f5fa8", "#3a58a0", "#3a58a0", "#31508f"),
+        (line(f"M{x - 7 + i:g} {y + 26 + i * 7:g}h{14 - 2 * i}", "rgb(255,222,133)", 3, opacity=0.4)
+         for x, y, tall in town for i in range(2 + tall)),
+        (line(f"M{362 - w / 2:g} {y:g}h{w:g}", moonlight, 4, opacity=0.7 - i * 0.04)
+         for i, (w, y) in enumerate(((30, 224), (54, 236), (40, 250), (76, 262), (60, 278), (100, 292), (80, 306),
+                                     (130, 318)))),
+        (place(ripple("#7f9ad4"), x, y, 0.7) for x, y in scatter(0, 230, 720, 80, 90, seed=4)),
+        (place(_moored_boat(light, hull, mast), x, 294) for x, hull, mast in boats),
+        rect(0, 300, 720, 14, PLANK), rect(0, 312, 720, 8, "#b9834e"),
+        (rect(x - 6, 278, 12, 36, "#a9744a", 4) + light.halo(x, 270, 50)
+         + rect(x - 7, 262, 14, 16, light.window(PAINT), 4) for x in (150, 570)),
+        line("M290 300v-10", "#a9744a", 10), place(_lifebuoy(), 290, 286, 0.4),
+        rect(0, 1030, 720, 170, "#6b7892"), quay, rect(0, 1190, 720, 14, "#5a6680"),
+        (place(_bollard(), x, 1210) for x in (100, 620)),
+        (light.halo(x, 1150, 120) + place(_mooring_post(light), x, 1180, 0.8) for x in (20, 700)),
+        (line(f"M{362 - w / 2:g} {y:g}h{w:g}", moonlight, 5, opacity=0.75)
+         for w, y in ((60, 1228), (110, 1246), (80, 1266), (150, 1290), (100, 1318), (170, 1350), (120, 1390))),
+        (place(ripple("#7f9ad4"), x, y, 0.8) for x, y in scatter(0, 1220, 720, 260, 100, seed=5)),
+        line("M100 1196q20 40 56 46", ROPE, 4), light.halo(150, 1230, 110), place(_dinghy("#fff1dc"), 190, 1264),
+        place(_moored_boat(light, "#9b86d8", 220), 560, 1470, 1.2))
+
+
 def _flying_gull(size=1):
     return place(line("M-22 0q10-12 22 0 12-12 22 0", PAINT, 5) + circle(0, 1, 3.5, PAINT), scale=size)
 

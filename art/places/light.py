@@ -82,6 +82,15 @@ def _night_sky():
                  glow(360, 84, 120, "#fff3c4", 0.35), place(moon, 362, 84))
 
 
+def _twilight_sky():
+    """The last of the dusk: the sun gone, its glow low in the west, the first stars, and a full moon coming up."""
+    stars = (circle(x, y, 1.6, WHITE, opacity=0.7) for x, y in scatter(0, -200, 720, 220, 70, seed=21))
+    return group(gradient(0, -200, 720, 540, "#2c2c6c", "#4d4a92", "#8e68ac", "#e08aa4", "#ffc090"), stars,
+                 glow(40, 250, 260, "#ffd8a0", 0.55), glow(520, 122, 130, "#fff3d6", 0.45),
+                 circle(520, 122, 38, "#fff3d6"), circle(508, 112, 7, "#f2e2c0"), circle(532, 134, 5, "#f2e2c0"),
+                 _clouds("#c890c0", 0.35))
+
+
 def _sun(x, y, radius, colour, glow_colour, reach=3.2):
     return glow(x, y, radius * reach, glow_colour, 0.8) + circle(x, y, radius, colour)
 
@@ -192,6 +201,8 @@ DAY = Light("day", 0, _day_sky)
 DUSK = Light("dusk", 10, _dusk_sky, cast="#fadcd2", haze="#e878a8", lamps_on=True)
 NIGHT = Light("night", 20, _night_sky, cast="#8f9cdc", haze="#4a48d8", lamps_on=True)
 NIGHT_INDOORS = Light("night", 20, _night_sky, cast="#cfb0b0", haze="#d0805c", lamps_on=True)
+# Later in the same dusk, under its own sky; the board is the dusk's.
+TWILIGHT = Light("dusk", 10, _twilight_sky, cast="#fadcd2", haze="#e878a8", lamps_on=True)
 
 # The seasons after the first, for the home places' later rounds.
 MORNING = Light("morning", 30, _morning_sky, haze="#fff4dc", hazing=0.06, board_hazing=0)

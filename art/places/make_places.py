@@ -8,7 +8,7 @@ board are drawn in the coordinates of a 720 x 1280 screen; scenery runs 200 furt
 from places import cafe, egypt, harbour, park, ruin, russia, street
 from places.drawing import box, clipped, faded, recoloured
 from places.light import (AFTERNOON, AMBER, BREEZY, DAY, DUSK, FROST, MIST, MORNING, NIGHT, NIGHT_INDOORS, NOON, RAIN,
-                          SOFT, SUNSET)
+                          SOFT, SUNSET, TWILIGHT)
 from places.pieces import CELL, THICK
 from svg import INK, document, line, place
 
@@ -19,14 +19,19 @@ PLACES = [park, street, ruin, cafe, harbour, egypt, russia]
 # each round moves on through the year and the day, so that the road visibly goes somewhere: spring, high summer, autumn
 # and the first frost, and then the night of the hard packs.
 SCENERIES = [
-    # Spring, and the dusks and nights of the hard packs and the daily puzzle; and the travel places.
+    # Spring, and the night of the daily puzzle; and the travel places.
     (park, park.scenery, (DAY, NIGHT)),
-    (street, street.scenery, (DAY, DUSK)),
-    (ruin, ruin.scenery, (DAY, DUSK)),
-    (cafe, cafe.scenery, (DAY, NIGHT_INDOORS)),
-    (harbour, harbour.scenery, (DAY, NIGHT)),
+    (street, street.scenery, (DAY,)),
+    (ruin, ruin.scenery, (DAY,)),
+    (cafe, cafe.scenery, (DAY,)),
+    (harbour, harbour.scenery, (DAY,)),
     (egypt, egypt.scenery, (DAY,)),
     (russia, russia.scenery, (DAY,)),
+    # The hard packs, each somewhere of its own at dusk or at night.
+    (street, street.alley, (DUSK,)),
+    (ruin, ruin.pillars, (TWILIGHT,)),
+    (cafe, cafe.snack, (NIGHT_INDOORS,)),
+    (harbour, harbour.moorings, (NIGHT,)),
     # Summer, from the morning to a breezy evening.
     (park, park.trail, (MORNING,)),
     (street, street.road, (NOON,)),

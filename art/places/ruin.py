@@ -151,6 +151,52 @@ def fixed():
     return bolted("#77806f", idol + line("M-18 0q5 6 10 0M8 0q5 6 10 0M-7 11q4 5 7-2 3 7 7 2", INK, 3))
 
 
+def _colonnade(light, spots):
+    """Pillars on a long stylobate, some still joined by their beam; (x, height, joined to the next)."""
+    beams = (rect(x - 32, -height - 34, following - x + 64, 22, MARBLE, 3)
+             + dashed(f"M{x - 24:g} {-height - 23:g}H{following + 24:g}", SHADED_MARBLE, 7, 10, 10, cap="butt")
+             for (x, height, joined), (following, _, _) in zip(spots, spots[1:]) if joined)
+    return group(rect(-40, -8, 800, 14, SHADED_MARBLE), rect(-40, -2, 800, 20, MARBLE),
+                 (place(_pillar(height, broken=height < 120), x, -8) for x, height, _ in spots), beams,
+                 (place(_brazier(light), x, 10, 0.7) for x in (180, 540)))
+
+
+def _reflecting_pool(light, top, bottom):
+    """A long basin edged with marble, the moon and the pillars in its still water, and fireflies over it."""
+    water = box(24, top, 672, bottom - top, 24)
+    pads = ((120, top + 60, 1), (600, bottom - 50, 0.8), (250, bottom - 40, 0.7))
+    return group(rect(0, top - 30, 720, bottom - top + 60, "#d8caa8"),
+                 line(box(8, top - 14, 704, bottom - top + 28, 30), MARBLE, 14),
+                 clipped(water, gradient(0, top, 720, bottom - top, "#4a5a96", "#6a6aa6", "#4a5a96"),
+                         ellipse(520, top + 150, 40, 16, "rgb(255,243,214)", opacity=0.8),
+                         (line(f"M{520 - w / 2:g} {top + 150 + dy:g}h{w:g}", "rgb(255,243,214)", 3, opacity=0.55)
+                          for w, dy in ((110, -26), (80, 26), (60, 44), (130, 64))),
+                         (rect(x - 14, top, 28, bottom - top, MARBLE, opacity=0.12) for x in (80, 200, 520, 640))),
+                 (place(ellipse(0, 0, 24, 10, "#6fae78") + shape("M0 0l22-6v12Z", "#4a5a96"), x, y, size)
+                  for x, y, size in pads),
+                 place(flower("#f9c4d4"), 126, top + 54, 0.9),
+                 (light.firefly(x, y) for x, y in scatter(40, top - 20, 640, bottom - top, 90, seed=23)))
+
+
+def pillars(light):
+    """Twilight Pillars, when the sun has just set: a long colonnade under the rising moon, and fireflies waking."""
+    spots = ((20, 190, True), (124, 200, False), (236, 96, False), (330, 170, True), (430, 170, False),
+             (486, 70, False), (596, 210, True), (700, 196, False))
+    return group(
+        shape("M0 236l110-40 90 26 130-50 120 44 110-30 160 46v200H0Z", "#6a6498"),
+        shape("M0 262q200-30 380-10t340-6v120H0Z", "#8e9a78"),
+        gradient(0, 290, 720, 1190, "#a6b486", "#a0b07e", "#98a874"),
+        place(_cypress(), 380, 254, 0.6), place(_cypress(), 404, 258, 0.45),
+        place(_colonnade(light, spots), 0, 318),
+        place(_ivy(120), 26, 112), place(_ivy(90), 606, 102),
+        (light.firefly(x, y) for x, y in scatter(0, 80, 720, 240, 80, seed=13)),
+        (place(tuft("#8ea866"), x, y) for x, y in scatter(0, 340, 720, 60, 110, seed=14)),
+        _reflecting_pool(light, 1110, 1390),
+        (place(_brazier(light), x, 1120, 0.9) for x in (20, 700)),
+        place(_pillar(60, broken=True), 60, 1470, 1.1), place(_amphora(), 660, 1470),
+        place(bush("#86b870", PURPLE), 360, 1490, 1.1))
+
+
 def _arcade(width, height, arches, stone=MARBLE, shade=SHADED_MARBLE):
     """A run of round arches, one tier, standing on (0, 0) and running to the right. What is behind shows through."""
     span = width / arches

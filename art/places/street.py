@@ -153,6 +153,108 @@ def fixed():
     return bolted("#6c7280", hydrant)
 
 
+def _festoon(light, width, sag, bulbs):
+    """A string of bulbs hung from (0, 0) to (width, 0), lit once the lamps are on."""
+    points = ((width * t, 4 * sag * t * (1 - t) + 7) for t in spread(0.06, 0.94, bulbs))
+    return group(line(f"M0 0q{width / 2:g} {2 * sag:g} {width:g} 0", "#3f3a4c", 2.5),
+                 (light.halo(x, y, 28) + rect(x - 3, y - 10, 6, 6, "#3f3a4c", 1)
+                  + circle(x, y, 6.5, light.window("#fff1c8")) for x, y in points))
+
+
+def _mirrored(body):
+    """Turned over from left to right, about x = 0."""
+    return f'<g transform="scale(-1 1)">{body}</g>'
+
+
+def _wall_lantern(light):
+    """Hangs from a bracket on a wall to its left."""
+    return group(light.halo(18, 22, 70), line("M-4 0h22v6", IRON, 4), line("M-2 10q10-10 20-10", IRON, 2.5),
+                 shape("M8 6h20l-2 6h-16Z", IRON), rect(10, 12, 16, 20, light.window("#fff6d8"), 3),
+                 line("M18 12v20", IRON, 2), shape("M9 32h18l-4 5h-10Z", IRON))
+
+
+def _shop_sign(colour, emblem):
+    """Swings from an iron arm that leaves a wall at (0, 0) and runs to the right."""
+    return group(line("M0 0h64M8 0l14-14", IRON, 4), line("M14 0v10M54 0v10", IRON, 2.5),
+                 rect(4, 10, 60, 42, colour, 10), rect(8, 14, 52, 34, darker(colour, 0.2), 8), place(emblem, 34, 31))
+
+
+def _narrow_house(light, width, storeys, wall, shutter, lit):
+    """A tall house on (0, 0) with its door in the middle and a window box on every floor; `lit` picks its windows."""
+    top = -92 - storeys * 80
+    half = width / 2
+    columns = spread(-half + 34, half - 34, 2 if width < 170 else 3)
+    windows = (group(rect(x - 17, y - 6, 34, 50, darker(wall, 0.12), 4),
+                     rect(x - 14, y - 3, 28, 44, light.window("#a9cfe8") if lit[(row + i) % len(lit)] else "#7e95b8",
+                          3),
+                     line(f"M{x:g} {y - 3}v44M{x - 14:g} {y + 18}h28", darker(wall, 0.12), 2.5),
+                     rect(x - 27, y - 4, 9, 46, shutter, 2), rect(x + 18, y - 4, 9, 46, shutter, 2),
+                     rect(x - 20, y + 42, 40, 9, darker(shutter, 0.25), 3),
+                     (circle(x + dx, y + 40, 4.5, colour) for dx, colour in ((-12, PINK), (0, RED), (12, YELLOW))))
+               for row, y in enumerate(range(top + 22, -100, 80)) for i, x in enumerate(columns))
+    return group(rect(-half, top, width, -top, wall),
+                 (rect(-half, y, width, 6, darker(wall, 0.08)) for y in range(top + 80, -90, 80)),
+                 rect(-half - 6, top - 14, width + 12, 16, darker(wall, 0.2), 3),
+                 rect(-half + 12, top - 40, 22, 28, darker(wall, 0.3), 2), windows,
+                 rect(-half, -92, width, 10, darker(wall, 0.25)),
+                 shape(arch(-22, -78, 44, 78), darker(shutter, 0.3)),
+                 shape(arch(-16, -70, 32, 70), light.window(shutter)),
+                 circle(10, -36, 3, YELLOW), rect(-30, -8, 60, 8, "#b8aa9c", 2))
+
+
+def _cobbles(top, bottom, seed):
+    rows = (rect(x + (row % 2) * 24 - 20, y, 44, 20, ("#d9c6b4", "#cdb8a6", "#e2d2c2")[(x // 48 + row) % 3], 9)
+            for row, y in enumerate(range(top, bottom, 24)) for x in range(0, 760, 48))
+    return group(rect(0, top, 720, bottom - top, "#b29e8e"), rows,
+                 (place(leaf("#e0a050"), x, y, 0.7, x * 7) for x, y in scatter(0, top, 720, bottom - top, 170, seed)))
+
+
+def _far_house(light, width, wall):
+    return group(rect(-width / 2, -80, width, 80, wall),
+                 shape(f"M{-width / 2 - 4:g}-78l{width / 2 + 4:g}-26 {width / 2 + 4:g} 26Z", darker(wall, 0.2)),
+                 (rect(x - 7, -60, 14, 18, light.window("#a9cfe8"), 3) for x in (-20, 20)))
+
+
+def _milk_bottle():
+    return group(ground_shadow(26), rect(-8, -34, 16, 34, WHITE, 6), rect(-5, -42, 10, 10, WHITE, 3),
+                 rect(-6, -46, 12, 5, "#5fb7e8", 2), rect(-8, -20, 16, 8, "#5fb7e8", 2))
+
+
+def _crates():
+    return group(ground_shadow(110), rect(-52, -52, 62, 52, "#c89a68", 5), rect(-2, -44, 52, 44, "#b8885a", 5),
+                 line("M-52-26h62M-2-22h52", "#9a6e44", 3), place(_milk_bottle(), -22, -52),
+                 place(_milk_bottle(), -6, -52, 0.9))
+
+
+def alley(light):
+    """Lamplight Alley, as the sun goes down: tall houses leaning close, and strings of lamps lit across the lane."""
+    near = ((104, 230, 3, "#e8b89a", "#6f8fb8", (1, 0, 1)), (616, 230, 3, "#bcc8dc", "#c0605a", (0, 1, 1)))
+    middle = ((254, 120, 2, "#f0d098", "#5a9a84", (1, 0)), (466, 120, 2, "#e0a8a4", "#8672c4", (0, 1)))
+    far = ((316, 90, "#d8b8c8"), (404, 96, "#c8c0e0"))
+    cat = group(line("M8-4q22 2 16-20", "#3f3a4c", 5), ellipse(0, -14, 12, 15, "#3f3a4c"), circle(0, -34, 9, "#3f3a4c"),
+                shape("M-9-36l1-12 7 6ZM9-36l-1-12-7 6Z", "#3f3a4c"))
+    return group(
+        (place(_far_house(light, width, wall), x, 252) for x, width, wall in far),
+        place(cat, 398, 146),
+        shape("M250 252h220l250 90H0Z", "#a89484"), _cobbles(330, 1480, 12),
+        (place(_narrow_house(light, width, storeys, *style), x, 296, 0.72) for x, width, storeys, *style in middle),
+        place(_festoon(light, 180, 14, 6), 270, 178),
+        (place(_narrow_house(light, width, storeys, *style), x, 336) for x, width, storeys, *style in near),
+        place(_shop_sign("#f0c060", place(shape("M-18 0q14-18 30-3l10-8v22l-10-8q-16 15-30-3Z", WHITE), scale=0.9)),
+              219, 160),
+        place(_mirrored(_shop_sign("#8fd0a0", circle(0, 0, 10, WHITE) + line("M-10-2q-10 0-6 10", WHITE, 4))),
+              501, 160),
+        place(_festoon(light, 282, 34, 9), 219, 98), place(_festoon(light, 282, 22, 9), 219, 268),
+        place(_wall_lantern(light), 219, 238), place(_mirrored(_wall_lantern(light)), 501, 238),
+        place(_crates(), 60, 340, 0.7), place(bush("#6fae6a", PINK), 660, 340, 0.6),
+        (light.halo(x, y, 150) for x, y in ((20, 1250), (700, 1250))),
+        place(_festoon(light, 760, 30, 16), -20, 1214),
+        place(street_lamp(light), 24, 1290), place(street_lamp(light), 696, 1290),
+        place(_crates(), 150, 1420),
+        place(bush("#6fae6a", PINK), 560, 1430), place(paw("#9a8676"), 420, 1330, 0.7, 20),
+        place(paw("#9a8676"), 450, 1300, 0.7, 20))
+
+
 def _car(colour, length=120):
     """Seen from the side, driving to the right."""
     return group(ground_shadow(length + 10), rect(-length / 2, -44, length, 32, colour, 14),
