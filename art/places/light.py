@@ -5,7 +5,7 @@ from typing import Callable
 
 from places.drawing import faded, glow, gradient, group, recoloured, scatter
 from places.props import cloud, leaf, sparkle
-from svg import INK, WHITE, circle, ellipse, line, mix, place, shape
+from svg import INK, WHITE, circle, line, mix, place, shape
 
 # Not written as #rrggbb, so that shading leaves it bright.
 LAMPLIGHT = "rgb(255,222,133)"
@@ -151,16 +151,8 @@ def _rain():
 
 
 def _mist_sky():
-    return group(gradient(0, -200, 720, 540, "#b9c6dc", "#d6dbe6", "#efe8e4", "#f8eadc"),
+    return group(gradient(0, -200, 720, 540, "#7fa2dc", "#b2c5e8", "#eedcdc", "#ffdcbc"),
                  glow(470, 90, 110, "#fff6e4", 0.8), circle(470, 90, 34, "#fff8ec", opacity=0.85))
-
-
-def _mist():
-    """Low banks of mist that lie in the distance and thin towards the viewer."""
-    banks = ((176, 0.5, 60), (230, 0.32, 50), (1100, 0.16, 50), (1450, 0.2, 60))
-    return group(faded(opacity, (ellipse(x, y, 120, height / 2, "#f6f4f4") for x in range(-40, 800, 100)),
-                       (circle(x, y - height / 3, height * 0.7, "#f6f4f4") for x in range(0, 760, 150)))
-                 for y, opacity, height in banks)
 
 
 def _sunset_sky():
@@ -212,8 +204,8 @@ BREEZY = Light("breezy", 30, _breezy_sky, cast="#f8fcff", board_hazing=0)
 SOFT = Light("soft", 40, _soft_sky, cast="#fff6ea", haze="#f4dcc0", hazing=0.1, board_hazing=0.04)
 RAIN = Light("rain", 40, _rain_sky, cast="#dfe4ee", haze="#9aa8c4", lamps_on=True, hazing=0.16, board_hazing=0.08,
              weather=_rain)
-MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.12, board_hazing=0.05,
-             weather=_mist)
+# The mist lies low in the valley, and the scenery draws it there, behind what stands in front.
+MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.04, board_hazing=0.05)
 SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_on=True, hazing=0.16,
                board_hazing=0.1)
 AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,
