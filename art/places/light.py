@@ -178,15 +178,12 @@ def _amber_sky():
 
 
 def _frost_sky():
-    """A short winter's day ending: a low pink sun under a clear, cold blue."""
-    return group(gradient(0, -200, 720, 540, "#7b9fd6", "#a9c0e4", "#e6d4e2", "#ffd6c0"),
-                 _sun(560, 200, 40, "#fff0d8", "#ffd8c4", 4),
-                 (place(cloud("#f4ecf4", 0.7), *spot) for spot in ((200, 90, 0.9), (430, -30, 0.7), (90, -130, 1))))
-
-
-def _hoarfrost():
-    return faded(0.7, (place(sparkle(WHITE), x, y, 0.5) for x, y in scatter(0, -160, 720, 520, 90, seed=4)
-                       + scatter(0, 1060, 720, 420, 110, seed=6)))
+    """A winter's evening coming on: the sun gone, its glow low in the west, and a new moon over the maze."""
+    moon = shape("M0-22a22 22 0 1 0 18 34A19 19 0 0 1 0-22Z", "#fff8e4")
+    return group(gradient(0, -200, 720, 540, "#3f4f9e", "#6a7cc4", "#b7a6d2", "#f6b8a8", "#ffd2a4"),
+                 glow(120, 160, 220, "#ffe0b8", 0.7),
+                 (place(cloud("#e8c4d8", 0.6), *spot) for spot in ((250, 80, 0.9), (420, -10, 0.6), (90, -110, 1))),
+                 glow(358, 36, 56, "#fff8e4", 0.35), place(moon, 356, 40))
 
 
 DAY = Light("day", 0, _day_sky)
@@ -210,5 +207,5 @@ SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_
                board_hazing=0.1)
 AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,
               weather=_falling_leaves)
-FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.16, board_hazing=0.06,
-              weather=_hoarfrost)
+# The frost lies on what it settles on, and the scenery draws it there.
+FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.05, board_hazing=0.06)

@@ -233,53 +233,125 @@ def meadow(light):
         place(tree("#e3b95a"), 10, 1500, 1.2), place(butterfly(WHITE), 420, 1240, 1.3, 20))
 
 
-def _yew(x, y, width, height, colour, frost):
-    """A length of clipped hedge with a soft, bumpy top under a rime of frost."""
-    bumps = max(1, round(width / (height * 0.9)))
-    tops = (circle(x + (i + 0.5) * width / bumps, y - height, width / bumps * 0.62, colour) for i in range(bumps))
-    rime = (ellipse(x + (i + 0.5) * width / bumps, y - height - width / bumps * 0.36, width / bumps * 0.34,
-                    width / bumps * 0.12, mix(colour, frost, 0.4)) for i in range(bumps))
-    return group(rect(x, y - height, width, height, colour), tops, rime,
-                 rect(x, y - height * 0.45, width, height * 0.45, darker(colour, 0.1)))
+# The maze's plan runs from -1 to 1 across and from -1, nearest, to 1, farthest, and it is seen from above: its lines
+# meet high in the sky.
+MAZE_HORIZON = 40
+HEDGE = "#36895c"
+FROST_RIM = "#fbfdff"
 
 
-def _maze_rows(top, rows, colour, frost, gaps):
-    """Rows of hedge that come nearer and grow, with openings to find a way through."""
-    parts = []
-    for row in range(rows):
-        t = row / max(1, rows - 1)
-        y, height = top + row * (12 + 24 * t), 10 + 22 * t
-        x = 0
-        for start, end in gaps[row % len(gaps)] + [(760, 760)]:
-            if start > x:
-                parts.append(_yew(x, y, start - x, height, lighter(colour, 0.18 * (1 - t)), frost))
-            x = end
-    return group(parts)
+def _seen(across, depth):
+    """Where a point of the maze's plan lands on the screen, and how much nearness shrinks things there."""
+    nearness = 1 / (2.5 + 1.5 * depth)
+    return 360 + 520 * across * nearness, MAZE_HORIZON + 296 * nearness, nearness
+
+
+def _polygon(points):
+    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
+
+
+def _hedge_block(left, near, right, far, height):
+    """A length of clipped hedge on the plan, seen from above and in front: its face, the side towards the middle,
+    and a top white with frost."""
+    def corner(across, depth, up=0):
+        x, y, nearness = _seen(across, depth)
+        return x, y - up * height * nearness
+
+    face = (corner(left, near), corner(right, near), corner(right, near, 1), corner(left, near, 1))
+    top = (corner(left, near, 1), corner(right, near, 1), corner(right, far, 1), corner(left, far, 1))
+    side = ""
+    if right < 0 or left > 0:
+        edge = right if right < 0 else left
+        side = shape(_polygon((corner(edge, near), corner(edge, far), corner(edge, far, 1), corner(edge, near, 1))),
+                     darker(HEDGE, 0.16))
+    rim = 6 * _seen(0, near)[2]
+    return group(side, shape(_polygon(face), HEDGE), shape(_polygon(top), mix(HEDGE, FROST_RIM, 0.55)),
+                 line(f"M{top[0][0]:.1f} {top[0][1]:.1f}L{top[1][0]:.1f} {top[1][1]:.1f}", FROST_RIM, rim))
+
+
+# Hedges as (left, near, right, far) on the plan: three rings, each open on a different side, and the blind alleys
+# between them.
+_T = 0.09
+MAZE = (
+    (-1, 1 - _T, 1, 1), (-0.66, 0.66 - _T, 0.66, 0.66), (-0.34, 0.34 - _T, 0.34, 0.34),
+    (-1, -1, -1 + _T, 1), (1 - _T, -1, 1, 1),
+    (-0.66, 0.36, -0.66 + _T, 0.66), (-0.66, -0.66, -0.66 + _T, 0.12), (0.66 - _T, -0.66, 0.66, 0.66),
+    (-0.34, -0.34, -0.34 + _T, 0.34), (0.34 - _T, 0.1, 0.34, 0.34), (0.34 - _T, -0.34, 0.34, -0.14),
+    (-0.66 + _T, 0.1, -0.34, 0.1 + _T), (0.66, -0.2, 1 - _T, -0.2 + _T), (-1 + _T, 0.36, -0.66, 0.36 + _T),
+    (0.12, -0.66 + _T, 0.12 + _T, -0.34), (-0.5, -1 + _T, -0.5 + _T, -0.66),
+    (-0.34, -0.34, 0.34, -0.34 + _T), (-0.66, -0.66, 0.66, -0.66 + _T),
+    (-1, -1, -0.15, -1 + _T), (0.15, -1, 1, -1 + _T),
+)
+
+
+def _entrance():
+    """An arch of yew over the way in, on (0, 0) at the middle of the opening."""
+    arch = "M-62 0V-66a62 62 0 0 1 124 0V0"
+    return group(line(arch, darker(HEDGE, 0.12), 34), line(arch, HEDGE, 26),
+                 line("M-62-66a62 62 0 0 1 124 0", FROST_RIM, 6, opacity=0.95),
+                 (circle(x, y, 5, FROST_RIM) for x, y in ((-62, -70), (0, -128), (62, -70))))
+
+
+def _maze():
+    floor = _polygon((_seen(-1, -1)[:2], _seen(1, -1)[:2], _seen(1, 1)[:2], _seen(-1, 1)[:2]))
+    x, y, nearness = _seen(0, 0)
+    blocks = sorted(MAZE, key=lambda block: (-block[1], block[0] < 0 < block[2]))
+    heart = [block for block in blocks if block[1] >= 0]
+    front = [block for block in blocks if block[1] < 0]
+    return group(shape(floor, "#efe5cf"), (_hedge_block(*block, 48) for block in heart),
+                 place(_topiary_cat(HEDGE), x, y, nearness * 1.5),
+                 (_hedge_block(*block, 48) for block in front),
+                 place(_entrance(), 360, _seen(0, -1)[1], 0.85))
 
 
 def _topiary_cat(colour):
+    """A sitting cat clipped out of yew, with frost on its head and ears."""
+    light = lighter(colour, 0.15)
     return group(ground_shadow(80), rect(-26, -18, 52, 18, "#d98a66", 5), circle(0, -62, 40, colour),
                  circle(0, -118, 26, colour), shape("M-22-128l-2-30 18 14ZM22-128l2-30-18 14Z", colour),
-                 shape("M34-52q34-10 30-56", "none") + line("M34-52q34-10 30-56", colour, 12),
-                 circle(-10, -76, 10, lighter(colour, 0.15)), circle(-8, -126, 8, lighter(colour, 0.15)))
+                 line("M34-52q34-10 30-56", colour, 12),
+                 circle(-10, -76, 10, light), circle(-8, -126, 8, light),
+                 shape("M-24-136l0-22 12 10ZM24-136l0-22-12 10Z", FROST_RIM),
+                 shape("M-22-128q22-20 44 0q-22-10-44 0Z", FROST_RIM), shape("M-34-88q34-26 68 0q-34-14-68 0Z",
+                                                                               FROST_RIM),
+                 circle(64, -108, 6, FROST_RIM))
+
+
+def _near_hedge(x, y, width, height=48, depth=34):
+    """A hedge close by, seen a little from above: its face, and its top white with frost."""
+    bumps = round(width / 40)
+    top = mix(HEDGE, FROST_RIM, 0.55)
+    return group(rect(x, y - height - depth, width, depth + 10, top, 12),
+                 (circle(x + (i + 0.5) * width / bumps, y - height - depth + 8, width / bumps * 0.42, top)
+                  for i in range(bumps)),
+                 (ellipse(x + (i + 0.5) * width / bumps, y - height - depth, width / bumps * 0.26, 5, FROST_RIM)
+                  for i in range(bumps)),
+                 rect(x, y - height, width, height, HEDGE, 8),
+                 (circle(x + (i + 0.5 + i % 2 * 0.3) * width / bumps, y - height * 0.45, 9, lighter(HEDGE, 0.1))
+                  for i in range(bumps)),
+                 line(f"M{x + 8} {y - height}h{width - 16}", FROST_RIM, 6))
+
+
+def _near_hedge_down(x, y, length, width=40, side=1):
+    """A hedge close by that runs away from the viewer: its frosted top, and the face it turns to the path on `side`."""
+    face = rect(x + width - 4 if side > 0 else x - 12, y - length, 16, length, darker(HEDGE, 0.16), 6)
+    return group(face, rect(x, y - length, width, length, mix(HEDGE, FROST_RIM, 0.55), 12),
+                 line(f"M{x + (width - 4 if side > 0 else 4)} {y - length + 10}v{length - 20}", FROST_RIM, 6))
 
 
 def maze(light):
-    """Hedge Maze, on the first frosty evening: clipped yew in rings, a cat cut in the middle, and the lamps lit."""
-    yew = "#4f9c6e"
-    frost = "#e8f0f4"
-    gaps = [[(300, 360)], [(120, 170), (520, 580)], [(40, 90), (400, 450)], [(250, 300), (620, 680)]]
+    """Hedge Maze, on the first frosty evening: yew clipped into rings with a cat at their heart, frost on every top,
+    and the lamps lit."""
     return group(
-        shape("M0 170q160-40 340-10t380-16v200H0Z", "#a8bfa0"),
-        (place(tree("#c9a46a"), x, y, 0.34) for x, y in ((100, 168), (620, 172), (660, 180))),
-        gradient(0, 196, 720, 1284, "#b4c8a8", "#a9c09a", "#9cb68c"),
-        _maze_rows(206, 4, yew, frost, gaps), place(_topiary_cat(yew), 470, 262, 0.6),
-        place(street_lamp(light), 140, 330, 1), place(street_lamp(light), 580, 330, 1),
-        _yew(-40, 330, 380, 52, yew, frost), _yew(420, 330, 340, 52, yew, frost),
-        shape("M346 340l22-56h24l22 56Z", "#d8d0bc"),
-        place(tree("#c98d55"), 30, 300, 1), place(tree("#b57c4a", fruit="#e8645a"), 690, 298, 1.04),
-        shape("M0 1190q200-40 360-6t360-10v310H0Z", "#a3bc92"),
-        (_yew(x, y, width, 44, yew, frost)
-         for x, y, width in ((-40, 1270, 280), (330, 1270, 430), (60, 1360, 220), (400, 1360, 220), (-40, 1460, 160),
-                             (220, 1460, 560))),
-        place(_topiary_cat(yew), 110, 1480, 1), place(_bench(), 560, 1490))
+        shape("M0 116q160-40 340-10t380-16v200H0Z", "#8fae9e"),
+        (place(tree("#d0a05a"), x, y, size) for x, y, size in ((50, 150, 0.4), (110, 140, 0.28), (650, 146, 0.42))),
+        gradient(0, 126, 720, 1354, "#a3c29a", "#9cbd92", "#8fb286"),
+        _maze(),
+        place(street_lamp(light), 120, 334, 1), place(street_lamp(light), 600, 334, 1),
+        # Below the board the maze goes on around the player: one corner of it, and a second cat at the side, where
+        # the buttons leave room even on the shortest screens.
+        shape("M300 1250h120l40 230H260Z", "#efe5cf"),
+        _near_hedge_down(250, 1490, 230, side=1), _near_hedge_down(440, 1490, 230, side=-1),
+        _near_hedge(-20, 1290, 310), _near_hedge(410, 1290, 330),
+        _near_hedge(-20, 1400, 200), _near_hedge_down(600, 1490, 120, side=-1),
+        place(f'<g transform="scale(-1 1)">{_topiary_cat(HEDGE)}</g>', 692, 1282, 0.9), place(_bench(), 150, 1470))
