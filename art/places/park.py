@@ -186,12 +186,15 @@ def trail(light):
 
 
 def _catnip(height=44):
-    """Catmint: grey-green leaves in pairs up the stem, and a loose spike of pale lilac at the top."""
-    leaves = (place(leaf("#8fb89a"), 0, -8 - i * 10, 0.55, turn)
-              for i in range(3) for turn in (-20, -160))
-    spike = (circle(side * (4 - i * 0.4), -height + 4 + i * 6, 3.8, ("#c9b0ee", "#b296e4", "#e6dcf6")[i % 3])
-             for i in range(5) for side in (-1, 1))
-    return group(line(f"M0 0v{-height + 8}", "#7fa88a", 3), leaves, spike)
+    """Catnip: a soft mound of grey-green leaves, toothed and in pairs, with short white spikes of bloom."""
+    leaves = (place(shape("M0 0q8-16 22-8 4 10-22 8Z", colour), x, y, size, turn)
+              for x, y, size, turn, colour in ((-4, -6, 1.1, 200, "#8fb48a"), (4, -6, 1.1, -20, "#8fb48a"),
+                                               (-3, -18, 0.9, 215, "#a6c79c"), (3, -18, 0.9, -35, "#a6c79c"),
+                                               (-2, -28, 0.7, 230, "#b8d4ac"), (2, -28, 0.7, -50, "#b8d4ac")))
+    spike = (circle(side * 2.6, -height + 10 + i * 4.5, 3.2, ("#fbf8fc", "#e8dcf4", "#fbf8fc")[i % 3])
+             for i in range(4) for side in (-1, 1))
+    return group(line(f"M0 0v{-height + 12}", "#7f9f7a", 3), leaves, spike,
+                 (circle(x, -height + 14 + i * 6, 1.3, "#b28ad8") for i, x in enumerate((-2, 2, -1))))
 
 
 def _haybale():
@@ -209,28 +212,46 @@ def _sleeping_cat(coat="#f0a860", stripe="#d9844a"):
                  shape("M-40 0q-12-8 0-16 10 0 30 6-10 10-30 10Z", stripe))
 
 
+def _rolling_cat(coat="#a0a4b0", stripe="#7f838f", belly="#f6f1ea"):
+    """On its back in the catnip, paws in the air and eyes shut with the bliss of it."""
+    legs = ((-24, -12), (-8, -4), (16, 4), (32, 12))
+    return group(ground_shadow(130), line("M40-14q30 2 26-24", coat, 10),
+                 ellipse(2, -20, 46, 21, coat), ellipse(4, -27, 30, 10, belly),
+                 (line(f"M{x} -30l{dx} -17", coat, 10) + circle(x + dx, -48, 6.5, belly) for x, dx in legs),
+                 line("M-20-8q4-8 0-14M-2-4q4-8 0-14M16-4q-4-8 0-14", stripe, 4),
+                 shape("M-70-18l-12 6 12 10ZM-62 2l-4 14 14-8Z", coat), circle(-50, -14, 19, coat),
+                 line("M-60-20q4-4 8 0M-48-24q4-4 8 0", INK_SOFT, 2.5), line("M-54-6q2 3 5 0", INK_SOFT, 2.5))
+
+
+def _rails(width, wood="#b98554"):
+    """A split-rail fence, grey with weather; runs to the right of (0, 0)."""
+    posts = (rect(x - 5, -50, 10, 52, darker(wood, 0.12), 3) for x in spread(4, width - 4, round(width / 70) + 1))
+    return group((line(f"M0 {y}l{width / 2:g} {dy}L{width:g} {y}", wood, 7) for y, dy in ((-40, 4), (-20, -3))),
+                 posts)
+
 
 def meadow(light):
-    """Catnip Meadow, at the turn of summer: catmint in flower wherever you look, and the first leaves turning."""
+    """Catnip Meadow, at the turn of summer: catnip in flower wherever you look, and the cats of the farm rolling in
+    it."""
     field = scatter(0, 1060, 720, 420, 72, seed=21)
     return group(
-        shape("M0 180q160-60 320-16t400-24v200H0Z", "#c3d99a"),
+        shape("M0 180q160-60 320-16t400-24v200H0Z", "#cfd49a"),
         (place(tree(colour), x, y, 0.34) for x, y, colour in ((110, 172, "#e3b95a"), (150, 180, "#a9cf7a"),
                                                                (540, 178, "#d9a04a"), (590, 170, "#a9cf7a"))),
-        shape("M0 240q180-60 360-20t360-14v200H0Z", "#a9d07a"),
-        gradient(0, 280, 720, 1200, "#9cc870", "#9cc870", "#90bf66"),
-        (place(_catnip(), x, y, 0.75) for x, y in scatter(0, 236, 720, 110, 22, seed=5)),
+        shape("M0 240q180-60 360-20t360-14v200H0Z", "#bccb7c"),
+        gradient(0, 280, 720, 1200, "#b0c470", "#aac06a", "#9fb862"),
+        (place(_catnip(), x, y, 0.7) for x, y in scatter(0, 236, 720, 110, 30, seed=5)),
         place(_haybale(), 500, 270, 0.5), place(_haybale(), 560, 264, 0.4),
         place(tree("#e9a84a", fruit="#d9634a"), 50, 316, 1.04), place(tree("#a7cc6c"), 680, 312, 1.06),
-        place(fence(190), 0, 300), place(fence(190), 530, 300),
-        place(_sleeping_cat(), 236, 338, 0.9), place(_bench(), 460, 338, 0.85),
-        place(street_lamp(light), 590, 330, 1.1),
-        (place(_catnip(), x, y, 1.05) for x, y in scatter(0, 300, 720, 50, 40, seed=6) if not 180 < x < 300),
-        (place(butterfly(WHITE), x, y, 1.2, turn) for x, y, turn in ((320, 230, -15), (400, 120, 20), (150, 60, 10))),
-        shape("M0 1200q180-50 360-10t360-20v320H0Z", "#8cbc62"),
-        (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field),
-        place(_haybale(), 620, 1300, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
-        place(tree("#e3b95a"), 10, 1500, 1.2), place(butterfly(WHITE), 420, 1240, 1.3, 20))
+        place(_rails(200), -10, 304), place(_rails(200), 530, 304),
+        (place(_catnip(), x, y, 1.1) for x, y in scatter(0, 300, 720, 50, 48, seed=6) if not 60 < x < 230),
+        place(_rolling_cat(), 150, 322, 0.9), place(_sleeping_cat(), 566, 322, 0.8),
+        shape("M0 1200q180-50 360-10t360-20v320H0Z", "#a2b866"),
+        (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field if not (60 < x < 340 and y < 1290)),
+        # Below the board, where the buttons leave room even on the shortest screens.
+        place(_rolling_cat("#f0a860", "#d9844a"), 250, 1272, 1.05),
+        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
+        place(tree("#e3b95a"), 10, 1500, 1.2))
 
 
 # The maze's plan runs from -1 to 1 across and from -1, nearest, to 1, farthest, and it is seen from above: its lines
