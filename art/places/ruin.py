@@ -5,7 +5,8 @@ from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, 
 from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tree, tuft
 from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
-EXIT_COLOUR = WHITE
+# Terracotta, like the amphorae: it stands out from the pale flagstones of every light.
+EXIT_COLOUR = "#a84c28"
 
 MARBLE = "#fbf3e2"
 SHADED_MARBLE = "#dbc7a4"
