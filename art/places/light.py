@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from places.drawing import faded, glow, gradient, group, recoloured, scatter
-from places.props import cloud, leaf, sparkle
+from places.props import cloud, sparkle
 from svg import INK, WHITE, circle, line, mix, place, shape
 
 # Not written as #rrggbb, so that shading leaves it bright.
@@ -163,13 +163,6 @@ def _sunset_sky():
                   for x, y, length in ((20, 120, 120), (430, 170, 160), (250, -10, 90))))
 
 
-def _falling_leaves():
-    colours = ("#e9883e", "#f2b14a", "#d9634a", "#c9a040")
-    return group(place(leaf(colours[i % 4]), x, y, 0.9, (x * 37 + y) % 360)
-                 for i, (x, y) in enumerate(scatter(0, -100, 720, 440, 150, seed=8)
-                                            + scatter(0, 1060, 720, 420, 170, seed=9)))
-
-
 def _amber_sky():
     """An autumn afternoon going early to evening."""
     return group(gradient(0, -200, 720, 540, "#8c9cd0", "#d0a8b8", "#f8c890", "#ffdca0"),
@@ -205,7 +198,6 @@ RAIN = Light("rain", 40, _rain_sky, cast="#dfe4ee", haze="#9aa8c4", lamps_on=Tru
 MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.04, board_hazing=0.05)
 SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_on=True, hazing=0.16,
                board_hazing=0.1)
-AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,
-              weather=_falling_leaves)
+AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05)
 # The frost lies on what it settles on, and the scenery draws it there.
 FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.05, board_hazing=0.06)
