@@ -311,11 +311,13 @@ def _croquembouche(rows=6):
 
 
 def _lane():
-    """What shows through the shop window: the lane outside in autumn, the lamps coming on."""
-    maples = ("#e8864a", "#d9634a", "#f2b14a")
+    """What shows through the shop window: the lane outside in autumn, the lamps coming on, and leaves blowing past."""
+    maples = ("#e8864a", "#d9634a", "#f2b14a", "#c9a040")
+    blown = scatter(-20, 100, 140, 170, 44, seed=8) + scatter(600, 100, 140, 170, 44, seed=9)
     return group(rect(-60, 180, 840, 140, "#e6d6c0"),
                  (place(tree(maples[i % 3]), x, 250, 0.8) for i, x in enumerate((30, 110, 610, 690))),
-                 rect(-60, 246, 840, 30, "#c8b8a4"))
+                 rect(-60, 246, 840, 30, "#c8b8a4"),
+                 (place(leaf(maples[i % 4]), x, y, 0.9, (x * 37 + y) % 360) for i, (x, y) in enumerate(blown)))
 
 
 def puffs(light):

@@ -292,13 +292,15 @@ def bay(light):
          for x, y in scatter(0, 210, 720, 120, 90) + scatter(0, 1300, 720, 180, 96)),
         place(_tuna_boat("#e8645a", YELLOW), 470, 250, 0.75), place(_tuna_boat(NAVY, RED), 620, 228, 0.5),
         place(_tuna_boat(GREEN, PAINT), 300, 232, 0.45),
-        place(_tuna(), 380, 290, 1), place(ripple(PAINT), 380, 300),
+        place(_tuna(), 176, 290, 1.1), place(ripple(PAINT), 176, 302),
         place(_lighthouse(light), 60, 300, 0.8),
         (place(bird(), x, y, size) for x, y, size in ((250, 60, 1), (300, 20, 0.7), (560, -20, 0.8))),
         (rect(x, 318, 70, 24, PLANK if x % 140 else "#dba76c") for x in range(0, 720, 70)),
         rect(0, 1276, 720, 26, NAVY, opacity=0.3), rect(0, 1030, 720, 254, "#b9834e"),
         (rect(0, y, 720, 38, PLANK if row % 2 else "#dba76c") for row, y in enumerate(range(1032, 1262, 41))),
         (place(_mooring_post(light), x, 1290) for x in (60, 660)),
+        # The day's catch on the deck, where the buttons leave room even on the shortest screens.
+        place(ground_shadow(110), 290, 1262), place(_tuna("#4f6aa0"), 290, 1250, 1.5, 8),
         place(_tuna_boat("#e8645a", YELLOW), 330, 1440, 1.3), place(_tuna("#4f6aa0"), 600, 1380, 1.4),
         place(_lifebuoy(), 150, 1236), place(_starfish("#f78f7a"), 520, 1236, turn=14),
         (place(bird(), x, y) for x, y in ((120, 1380), (200, 1350))))

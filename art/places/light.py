@@ -4,8 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from places.drawing import faded, glow, gradient, group, recoloured, scatter
-from places.props import cloud, leaf, sparkle
-from svg import INK, WHITE, circle, ellipse, line, mix, place, shape
+from places.props import cloud, sparkle
+from svg import INK, WHITE, circle, line, mix, place, shape
 
 # Not written as #rrggbb, so that shading leaves it bright.
 LAMPLIGHT = "rgb(255,222,133)"
@@ -151,16 +151,8 @@ def _rain():
 
 
 def _mist_sky():
-    return group(gradient(0, -200, 720, 540, "#b9c6dc", "#d6dbe6", "#efe8e4", "#f8eadc"),
+    return group(gradient(0, -200, 720, 540, "#7fa2dc", "#b2c5e8", "#eedcdc", "#ffdcbc"),
                  glow(470, 90, 110, "#fff6e4", 0.8), circle(470, 90, 34, "#fff8ec", opacity=0.85))
-
-
-def _mist():
-    """Low banks of mist that lie in the distance and thin towards the viewer."""
-    banks = ((176, 0.5, 60), (230, 0.32, 50), (1100, 0.16, 50), (1450, 0.2, 60))
-    return group(faded(opacity, (ellipse(x, y, 120, height / 2, "#f6f4f4") for x in range(-40, 800, 100)),
-                       (circle(x, y - height / 3, height * 0.7, "#f6f4f4") for x in range(0, 760, 150)))
-                 for y, opacity, height in banks)
 
 
 def _sunset_sky():
@@ -171,13 +163,6 @@ def _sunset_sky():
                   for x, y, length in ((20, 120, 120), (430, 170, 160), (250, -10, 90))))
 
 
-def _falling_leaves():
-    colours = ("#e9883e", "#f2b14a", "#d9634a", "#c9a040")
-    return group(place(leaf(colours[i % 4]), x, y, 0.9, (x * 37 + y) % 360)
-                 for i, (x, y) in enumerate(scatter(0, -100, 720, 440, 150, seed=8)
-                                            + scatter(0, 1060, 720, 420, 170, seed=9)))
-
-
 def _amber_sky():
     """An autumn afternoon going early to evening."""
     return group(gradient(0, -200, 720, 540, "#8c9cd0", "#d0a8b8", "#f8c890", "#ffdca0"),
@@ -186,15 +171,12 @@ def _amber_sky():
 
 
 def _frost_sky():
-    """A short winter's day ending: a low pink sun under a clear, cold blue."""
-    return group(gradient(0, -200, 720, 540, "#7b9fd6", "#a9c0e4", "#e6d4e2", "#ffd6c0"),
-                 _sun(560, 200, 40, "#fff0d8", "#ffd8c4", 4),
-                 (place(cloud("#f4ecf4", 0.7), *spot) for spot in ((200, 90, 0.9), (430, -30, 0.7), (90, -130, 1))))
-
-
-def _hoarfrost():
-    return faded(0.7, (place(sparkle(WHITE), x, y, 0.5) for x, y in scatter(0, -160, 720, 520, 90, seed=4)
-                       + scatter(0, 1060, 720, 420, 110, seed=6)))
+    """A winter's evening coming on: the sun gone, its glow low in the west, and a new moon over the maze."""
+    moon = shape("M0-22a22 22 0 1 0 18 34A19 19 0 0 1 0-22Z", "#fff8e4")
+    return group(gradient(0, -200, 720, 540, "#3f4f9e", "#6a7cc4", "#b7a6d2", "#f6b8a8", "#ffd2a4"),
+                 glow(120, 160, 220, "#ffe0b8", 0.7),
+                 (place(cloud("#e8c4d8", 0.6), *spot) for spot in ((250, 80, 0.9), (420, -10, 0.6), (90, -110, 1))),
+                 glow(358, 36, 56, "#fff8e4", 0.35), place(moon, 356, 40))
 
 
 DAY = Light("day", 0, _day_sky)
@@ -212,11 +194,10 @@ BREEZY = Light("breezy", 30, _breezy_sky, cast="#f8fcff", board_hazing=0)
 SOFT = Light("soft", 40, _soft_sky, cast="#fff6ea", haze="#f4dcc0", hazing=0.1, board_hazing=0.04)
 RAIN = Light("rain", 40, _rain_sky, cast="#dfe4ee", haze="#9aa8c4", lamps_on=True, hazing=0.16, board_hazing=0.08,
              weather=_rain)
-MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.12, board_hazing=0.05,
-             weather=_mist)
+# The mist lies low in the valley, and the scenery draws it there, behind what stands in front.
+MIST = Light("mist", 40, _mist_sky, cast="#f4f0f0", haze="#e4e8f0", lamps_on=True, hazing=0.04, board_hazing=0.05)
 SUNSET = Light("sunset", 40, _sunset_sky, cast="#ffe6d2", haze="#ff9a78", lamps_on=True, hazing=0.16,
                board_hazing=0.1)
-AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05,
-              weather=_falling_leaves)
-FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.16, board_hazing=0.06,
-              weather=_hoarfrost)
+AMBER = Light("amber", 40, _amber_sky, cast="#fff0e0", haze="#f0a868", lamps_on=True, hazing=0.1, board_hazing=0.05)
+# The frost lies on what it settles on, and the scenery draws it there.
+FROST = Light("frost", 50, _frost_sky, cast="#eef2fc", haze="#dfe6f6", lamps_on=True, hazing=0.05, board_hazing=0.06)

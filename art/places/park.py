@@ -186,12 +186,15 @@ def trail(light):
 
 
 def _catnip(height=44):
-    """Catmint: grey-green leaves in pairs up the stem, and a loose spike of pale lilac at the top."""
-    leaves = (place(leaf("#8fb89a"), 0, -8 - i * 10, 0.55, turn)
-              for i in range(3) for turn in (-20, -160))
-    spike = (circle(side * (4 - i * 0.4), -height + 4 + i * 6, 3.8, ("#c9b0ee", "#b296e4", "#e6dcf6")[i % 3])
-             for i in range(5) for side in (-1, 1))
-    return group(line(f"M0 0v{-height + 8}", "#7fa88a", 3), leaves, spike)
+    """Catnip: a soft mound of grey-green leaves, toothed and in pairs, with short white spikes of bloom."""
+    leaves = (place(shape("M0 0q8-16 22-8 4 10-22 8Z", colour), x, y, size, turn)
+              for x, y, size, turn, colour in ((-4, -6, 1.1, 200, "#8fb48a"), (4, -6, 1.1, -20, "#8fb48a"),
+                                               (-3, -18, 0.9, 215, "#a6c79c"), (3, -18, 0.9, -35, "#a6c79c"),
+                                               (-2, -28, 0.7, 230, "#b8d4ac"), (2, -28, 0.7, -50, "#b8d4ac")))
+    spike = (circle(side * 2.6, -height + 10 + i * 4.5, 3.2, ("#fbf8fc", "#e8dcf4", "#fbf8fc")[i % 3])
+             for i in range(4) for side in (-1, 1))
+    return group(line(f"M0 0v{-height + 12}", "#7f9f7a", 3), leaves, spike,
+                 (circle(x, -height + 14 + i * 6, 1.3, "#b28ad8") for i, x in enumerate((-2, 2, -1))))
 
 
 def _haybale():
@@ -209,77 +212,167 @@ def _sleeping_cat(coat="#f0a860", stripe="#d9844a"):
                  shape("M-40 0q-12-8 0-16 10 0 30 6-10 10-30 10Z", stripe))
 
 
+def _rolling_cat(coat="#a0a4b0", stripe="#7f838f", belly="#f6f1ea"):
+    """On its back in the catnip, paws in the air and eyes shut with the bliss of it."""
+    legs = ((-24, -12), (-8, -4), (16, 4), (32, 12))
+    return group(ground_shadow(130), line("M40-14q30 2 26-24", coat, 10),
+                 ellipse(2, -20, 46, 21, coat), ellipse(4, -27, 30, 10, belly),
+                 (line(f"M{x} -30l{dx} -17", coat, 10) + circle(x + dx, -48, 6.5, belly) for x, dx in legs),
+                 line("M-20-8q4-8 0-14M-2-4q4-8 0-14M16-4q-4-8 0-14", stripe, 4),
+                 shape("M-70-18l-12 6 12 10ZM-62 2l-4 14 14-8Z", coat), circle(-50, -14, 19, coat),
+                 line("M-60-20q4-4 8 0M-48-24q4-4 8 0", INK_SOFT, 2.5), line("M-54-6q2 3 5 0", INK_SOFT, 2.5))
+
+
+def _rails(width, wood="#b98554"):
+    """A split-rail fence, grey with weather; runs to the right of (0, 0)."""
+    posts = (rect(x - 5, -50, 10, 52, darker(wood, 0.12), 3) for x in spread(4, width - 4, round(width / 70) + 1))
+    return group((line(f"M0 {y}l{width / 2:g} {dy}L{width:g} {y}", wood, 7) for y, dy in ((-40, 4), (-20, -3))),
+                 posts)
+
 
 def meadow(light):
-    """Catnip Meadow, at the turn of summer: catmint in flower wherever you look, and the first leaves turning."""
+    """Catnip Meadow, at the turn of summer: catnip in flower wherever you look, and the cats of the farm rolling in
+    it."""
     field = scatter(0, 1060, 720, 420, 72, seed=21)
     return group(
-        shape("M0 180q160-60 320-16t400-24v200H0Z", "#c3d99a"),
+        shape("M0 180q160-60 320-16t400-24v200H0Z", "#cfd49a"),
         (place(tree(colour), x, y, 0.34) for x, y, colour in ((110, 172, "#e3b95a"), (150, 180, "#a9cf7a"),
                                                                (540, 178, "#d9a04a"), (590, 170, "#a9cf7a"))),
-        shape("M0 240q180-60 360-20t360-14v200H0Z", "#a9d07a"),
-        gradient(0, 280, 720, 1200, "#9cc870", "#9cc870", "#90bf66"),
-        (place(_catnip(), x, y, 0.75) for x, y in scatter(0, 236, 720, 110, 22, seed=5)),
+        shape("M0 240q180-60 360-20t360-14v200H0Z", "#bccb7c"),
+        gradient(0, 280, 720, 1200, "#b0c470", "#aac06a", "#9fb862"),
+        (place(_catnip(), x, y, 0.7) for x, y in scatter(0, 236, 720, 110, 30, seed=5)),
         place(_haybale(), 500, 270, 0.5), place(_haybale(), 560, 264, 0.4),
         place(tree("#e9a84a", fruit="#d9634a"), 50, 316, 1.04), place(tree("#a7cc6c"), 680, 312, 1.06),
-        place(fence(190), 0, 300), place(fence(190), 530, 300),
-        place(_sleeping_cat(), 236, 338, 0.9), place(_bench(), 460, 338, 0.85),
-        place(street_lamp(light), 590, 330, 1.1),
-        (place(_catnip(), x, y, 1.05) for x, y in scatter(0, 300, 720, 50, 40, seed=6) if not 180 < x < 300),
-        (place(butterfly(WHITE), x, y, 1.2, turn) for x, y, turn in ((320, 230, -15), (400, 120, 20), (150, 60, 10))),
-        shape("M0 1200q180-50 360-10t360-20v320H0Z", "#8cbc62"),
-        (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field),
-        place(_haybale(), 620, 1300, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
-        place(tree("#e3b95a"), 10, 1500, 1.2), place(butterfly(WHITE), 420, 1240, 1.3, 20))
+        place(_rails(200), -10, 304), place(_rails(200), 530, 304),
+        (place(_catnip(), x, y, 1.1) for x, y in scatter(0, 300, 720, 50, 48, seed=6) if not 60 < x < 230),
+        place(_rolling_cat(), 150, 322, 0.9), place(_sleeping_cat(), 566, 322, 0.8),
+        shape("M0 1200q180-50 360-10t360-20v320H0Z", "#a2b866"),
+        (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field if not (60 < x < 340 and y < 1290)),
+        # Below the board, where the buttons leave room even on the shortest screens.
+        place(_rolling_cat("#f0a860", "#d9844a"), 250, 1272, 1.05),
+        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
+        place(tree("#e3b95a"), 10, 1500, 1.2))
 
 
-def _yew(x, y, width, height, colour, frost):
-    """A length of clipped hedge with a soft, bumpy top under a rime of frost."""
-    bumps = max(1, round(width / (height * 0.9)))
-    tops = (circle(x + (i + 0.5) * width / bumps, y - height, width / bumps * 0.62, colour) for i in range(bumps))
-    rime = (ellipse(x + (i + 0.5) * width / bumps, y - height - width / bumps * 0.36, width / bumps * 0.34,
-                    width / bumps * 0.12, mix(colour, frost, 0.4)) for i in range(bumps))
-    return group(rect(x, y - height, width, height, colour), tops, rime,
-                 rect(x, y - height * 0.45, width, height * 0.45, darker(colour, 0.1)))
+# The maze's plan runs from -1 to 1 across and from -1, nearest, to 1, farthest, and it is seen from above: its lines
+# meet high in the sky.
+MAZE_HORIZON = 40
+HEDGE = "#36895c"
+FROST_RIM = "#fbfdff"
 
 
-def _maze_rows(top, rows, colour, frost, gaps):
-    """Rows of hedge that come nearer and grow, with openings to find a way through."""
-    parts = []
-    for row in range(rows):
-        t = row / max(1, rows - 1)
-        y, height = top + row * (12 + 24 * t), 10 + 22 * t
-        x = 0
-        for start, end in gaps[row % len(gaps)] + [(760, 760)]:
-            if start > x:
-                parts.append(_yew(x, y, start - x, height, lighter(colour, 0.18 * (1 - t)), frost))
-            x = end
-    return group(parts)
+def _seen(across, depth):
+    """Where a point of the maze's plan lands on the screen, and how much nearness shrinks things there."""
+    nearness = 1 / (2.5 + 1.5 * depth)
+    return 360 + 520 * across * nearness, MAZE_HORIZON + 296 * nearness, nearness
+
+
+def _polygon(points):
+    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
+
+
+def _hedge_block(left, near, right, far, height):
+    """A length of clipped hedge on the plan, seen from above and in front: its face, the side towards the middle,
+    and a top white with frost."""
+    def corner(across, depth, up=0):
+        x, y, nearness = _seen(across, depth)
+        return x, y - up * height * nearness
+
+    face = (corner(left, near), corner(right, near), corner(right, near, 1), corner(left, near, 1))
+    top = (corner(left, near, 1), corner(right, near, 1), corner(right, far, 1), corner(left, far, 1))
+    side = ""
+    if right < 0 or left > 0:
+        edge = right if right < 0 else left
+        side = shape(_polygon((corner(edge, near), corner(edge, far), corner(edge, far, 1), corner(edge, near, 1))),
+                     darker(HEDGE, 0.16))
+    rim = 6 * _seen(0, near)[2]
+    return group(side, shape(_polygon(face), HEDGE), shape(_polygon(top), mix(HEDGE, FROST_RIM, 0.55)),
+                 line(f"M{top[0][0]:.1f} {top[0][1]:.1f}L{top[1][0]:.1f} {top[1][1]:.1f}", FROST_RIM, rim))
+
+
+# Hedges as (left, near, right, far) on the plan: three rings, each open on a different side, and the blind alleys
+# between them.
+_T = 0.09
+MAZE = (
+    (-1, 1 - _T, 1, 1), (-0.66, 0.66 - _T, 0.66, 0.66), (-0.34, 0.34 - _T, 0.34, 0.34),
+    (-1, -1, -1 + _T, 1), (1 - _T, -1, 1, 1),
+    (-0.66, 0.36, -0.66 + _T, 0.66), (-0.66, -0.66, -0.66 + _T, 0.12), (0.66 - _T, -0.66, 0.66, 0.66),
+    (-0.34, -0.34, -0.34 + _T, 0.34), (0.34 - _T, 0.1, 0.34, 0.34), (0.34 - _T, -0.34, 0.34, -0.14),
+    (-0.66 + _T, 0.1, -0.34, 0.1 + _T), (0.66, -0.2, 1 - _T, -0.2 + _T), (-1 + _T, 0.36, -0.66, 0.36 + _T),
+    (0.12, -0.66 + _T, 0.12 + _T, -0.34), (-0.5, -1 + _T, -0.5 + _T, -0.66),
+    (-0.34, -0.34, 0.34, -0.34 + _T), (-0.66, -0.66, 0.66, -0.66 + _T),
+    (-1, -1, -0.15, -1 + _T), (0.15, -1, 1, -1 + _T),
+)
+
+
+def _entrance():
+    """An arch of yew over the way in, on (0, 0) at the middle of the opening."""
+    arch = "M-62 0V-66a62 62 0 0 1 124 0V0"
+    return group(line(arch, darker(HEDGE, 0.12), 34), line(arch, HEDGE, 26),
+                 line("M-62-66a62 62 0 0 1 124 0", FROST_RIM, 6, opacity=0.95),
+                 (circle(x, y, 5, FROST_RIM) for x, y in ((-62, -70), (0, -128), (62, -70))))
+
+
+def _maze():
+    floor = _polygon((_seen(-1, -1)[:2], _seen(1, -1)[:2], _seen(1, 1)[:2], _seen(-1, 1)[:2]))
+    x, y, nearness = _seen(0, 0)
+    blocks = sorted(MAZE, key=lambda block: (-block[1], block[0] < 0 < block[2]))
+    heart = [block for block in blocks if block[1] >= 0]
+    front = [block for block in blocks if block[1] < 0]
+    return group(shape(floor, "#efe5cf"), (_hedge_block(*block, 48) for block in heart),
+                 place(_topiary_cat(HEDGE), x, y, nearness * 1.5),
+                 (_hedge_block(*block, 48) for block in front),
+                 place(_entrance(), 360, _seen(0, -1)[1], 0.85))
 
 
 def _topiary_cat(colour):
+    """A sitting cat clipped out of yew, with frost on its head and ears."""
+    light = lighter(colour, 0.15)
     return group(ground_shadow(80), rect(-26, -18, 52, 18, "#d98a66", 5), circle(0, -62, 40, colour),
                  circle(0, -118, 26, colour), shape("M-22-128l-2-30 18 14ZM22-128l2-30-18 14Z", colour),
-                 shape("M34-52q34-10 30-56", "none") + line("M34-52q34-10 30-56", colour, 12),
-                 circle(-10, -76, 10, lighter(colour, 0.15)), circle(-8, -126, 8, lighter(colour, 0.15)))
+                 line("M34-52q34-10 30-56", colour, 12),
+                 circle(-10, -76, 10, light), circle(-8, -126, 8, light),
+                 shape("M-24-136l0-22 12 10ZM24-136l0-22-12 10Z", FROST_RIM),
+                 shape("M-22-128q22-20 44 0q-22-10-44 0Z", FROST_RIM), shape("M-34-88q34-26 68 0q-34-14-68 0Z",
+                                                                               FROST_RIM),
+                 circle(64, -108, 6, FROST_RIM))
+
+
+def _near_hedge(x, y, width, height=48, depth=34):
+    """A hedge close by, seen a little from above: its face, and its top white with frost."""
+    bumps = round(width / 40)
+    top = mix(HEDGE, FROST_RIM, 0.55)
+    return group(rect(x, y - height - depth, width, depth + 10, top, 12),
+                 (circle(x + (i + 0.5) * width / bumps, y - height - depth + 8, width / bumps * 0.42, top)
+                  for i in range(bumps)),
+                 (ellipse(x + (i + 0.5) * width / bumps, y - height - depth, width / bumps * 0.26, 5, FROST_RIM)
+                  for i in range(bumps)),
+                 rect(x, y - height, width, height, HEDGE, 8),
+                 (circle(x + (i + 0.5 + i % 2 * 0.3) * width / bumps, y - height * 0.45, 9, lighter(HEDGE, 0.1))
+                  for i in range(bumps)),
+                 line(f"M{x + 8} {y - height}h{width - 16}", FROST_RIM, 6))
+
+
+def _near_hedge_down(x, y, length, width=40, side=1):
+    """A hedge close by that runs away from the viewer: its frosted top, and the face it turns to the path on `side`."""
+    face = rect(x + width - 4 if side > 0 else x - 12, y - length, 16, length, darker(HEDGE, 0.16), 6)
+    return group(face, rect(x, y - length, width, length, mix(HEDGE, FROST_RIM, 0.55), 12),
+                 line(f"M{x + (width - 4 if side > 0 else 4)} {y - length + 10}v{length - 20}", FROST_RIM, 6))
 
 
 def maze(light):
-    """Hedge Maze, on the first frosty evening: clipped yew in rings, a cat cut in the middle, and the lamps lit."""
-    yew = "#4f9c6e"
-    frost = "#e8f0f4"
-    gaps = [[(300, 360)], [(120, 170), (520, 580)], [(40, 90), (400, 450)], [(250, 300), (620, 680)]]
+    """Hedge Maze, on the first frosty evening: yew clipped into rings with a cat at their heart, frost on every top,
+    and the lamps lit."""
     return group(
-        shape("M0 170q160-40 340-10t380-16v200H0Z", "#a8bfa0"),
-        (place(tree("#c9a46a"), x, y, 0.34) for x, y in ((100, 168), (620, 172), (660, 180))),
-        gradient(0, 196, 720, 1284, "#b4c8a8", "#a9c09a", "#9cb68c"),
-        _maze_rows(206, 4, yew, frost, gaps), place(_topiary_cat(yew), 470, 262, 0.6),
-        place(street_lamp(light), 140, 330, 1), place(street_lamp(light), 580, 330, 1),
-        _yew(-40, 330, 380, 52, yew, frost), _yew(420, 330, 340, 52, yew, frost),
-        shape("M346 340l22-56h24l22 56Z", "#d8d0bc"),
-        place(tree("#c98d55"), 30, 300, 1), place(tree("#b57c4a", fruit="#e8645a"), 690, 298, 1.04),
-        shape("M0 1190q200-40 360-6t360-10v310H0Z", "#a3bc92"),
-        (_yew(x, y, width, 44, yew, frost)
-         for x, y, width in ((-40, 1270, 280), (330, 1270, 430), (60, 1360, 220), (400, 1360, 220), (-40, 1460, 160),
-                             (220, 1460, 560))),
-        place(_topiary_cat(yew), 110, 1480, 1), place(_bench(), 560, 1490))
+        shape("M0 116q160-40 340-10t380-16v200H0Z", "#8fae9e"),
+        (place(tree("#d0a05a"), x, y, size) for x, y, size in ((50, 150, 0.4), (110, 140, 0.28), (650, 146, 0.42))),
+        gradient(0, 126, 720, 1354, "#a3c29a", "#9cbd92", "#8fb286"),
+        _maze(),
+        place(street_lamp(light), 120, 334, 1), place(street_lamp(light), 600, 334, 1),
+        # Below the board the maze goes on around the player: one corner of it, and a second cat at the side, where
+        # the buttons leave room even on the shortest screens.
+        shape("M300 1250h120l40 230H260Z", "#efe5cf"),
+        _near_hedge_down(250, 1490, 230, side=1), _near_hedge_down(440, 1490, 230, side=-1),
+        _near_hedge(-20, 1290, 310), _near_hedge(410, 1290, 330),
+        _near_hedge(-20, 1400, 200), _near_hedge_down(600, 1490, 120, side=-1),
+        place(f'<g transform="scale(-1 1)">{_topiary_cat(HEDGE)}</g>', 692, 1282, 0.9), place(_bench(), 150, 1470))

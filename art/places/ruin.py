@@ -5,7 +5,8 @@ from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, 
 from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tree, tuft
 from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
-EXIT_COLOUR = WHITE
+# Terracotta, like the amphorae: it stands out from the pale flagstones of every light.
+EXIT_COLOUR = "#a84c28"
 
 MARBLE = "#fbf3e2"
 SHADED_MARBLE = "#dbc7a4"
@@ -244,47 +245,62 @@ def arches(light):
 
 
 def _cat_statue():
-    """A stone cat asleep on its plinth, tail round its paws."""
+    """A stone cat asleep on its plinth, tail round its paws and moss on its back."""
+    stone, shade, moss = "#d6c8aa", "#b4a282", "#8fae6a"
     body = "M-60 0q-4-46 40-58 30-6 52 6l4-22 12 14h10l12-14 4 22q12 20-4 40 10 4 8 12Z"
-    return group(rect(-80, 0, 170, 26, SHADED_MARBLE, 4), rect(-86, -4, 182, 10, MARBLE, 4),
-                 shape(body, "#dccdaf"), line("M50-26q5 4 10 0M68-26q5 4 10 0", "#8f7f66", 3),
-                 line("M-60 0q-20-6-4-20", "#dccdaf", 10), line("M-10-50q4 14 0 30M10-54q4 16 0 34", SHADED_MARBLE, 4))
+    return group(ground_shadow(200), rect(-80, 0, 170, 26, shade, 4), rect(-86, -4, 182, 10, lighter(stone, 0.3), 4),
+                 shape(body, stone), shape("M-46-22q10-30 44-34 16 0 22 6-30 0-66 28Z", moss),
+                 circle(-30, -36, 7, lighter(moss, 0.2)), shape("M36-70l5-12 6 9Z", "#c9a88a"),
+                 line("M50-26q5 4 10 0M68-26q5 4 10 0", "#6f604a", 3), line("M64-16q3 3 6 0", "#6f604a", 2.5),
+                 line("M-60 0q-20-6-4-20", stone, 10), line("M-10-48q4 14 0 28M10-52q4 16 0 32", shade, 4))
 
 
-def _sleep_marks():
-    return group(line(f"M{x} {y}h{size}l{-size} {size}h{size}", "#8a7a9a", 4)
+def _sleep_marks(colour="#7a6a9a"):
+    return group(line(f"M{x} {y}h{size}l{-size} {size}h{size}", colour, 4)
                  for x, y, size in ((0, 0, 16), (20, -28, 12), (36, -52, 9)))
 
 
 def _stone_lantern(light):
     """A lantern of weathered stone on a post, a candle still burning inside."""
-    stone, shade = "#cfc2a8", "#b3a68c"
+    stone, shade = "#bcae94", "#9c8e76"
     return group(light.halo(0, -58, 70), ground_shadow(60), rect(-26, -10, 52, 10, shade, 4),
                  rect(-8, -44, 16, 36, stone), rect(-22, -54, 44, 12, shade, 4), rect(-18, -84, 36, 32, stone, 4),
                  rect(-9, -78, 18, 20, light.window("#8f8270"), 3), shape("M-32-84q32-30 64 0Z", shade),
                  circle(0, -108, 6, shade))
 
 
+def _mist_bank(y, height):
+    """Mist lying along the valley floor: one shape, so that where its puffs overlap it is no thicker."""
+    puffs = "".join(disc(x, y - height * 0.25, height * (0.5 + 0.15 * (i % 3)))
+                    for i, x in enumerate(range(-20, 780, 70)))
+    return box(-40, y - height / 2, 800, height, height / 2) + puffs
+
+
 def temple(light):
-    """Sleepy Temple, on a misty autumn morning: moss on the steps, a cat of stone asleep, and nobody about."""
+    """Sleepy Temple, on a misty autumn morning: mist in the valley behind, moss on the steps, a cat of stone asleep,
+    and nobody about."""
     moss = "#8fae6a"
     maples = ("#e8864a", "#d9634a", "#f2b14a")
     return group(
-        shape("M0 160q120-40 240-10t240-30 240 20v200H0Z", "#c4c8dc"),
+        shape("M0 160q120-40 240-10t240-30 240 20v200H0Z", "#a7b0da"),
         (place(_cypress(), x, y, size) for x, y, size in ((120, 240, 0.8), (600, 236, 0.9), (630, 240, 0.6))),
-        gradient(0, 246, 720, 1234, "#b8c89a", "#b0c290", "#a6ba86"),
+        shape(_mist_bank(214, 56), "#fbf9f6", opacity=0.85),
+        gradient(0, 246, 720, 1234, "#a3c27e", "#9dbc78", "#92b26e"),
+        shape(_mist_bank(250, 24), "#fbf9f6", opacity=0.5),
         place(_temple(light), 360, 262),
-        shape("M200 262h320l20 20H180Z", "#e6dac2"), shape("M180 282h360l20 20H160Z", "#dccfb4"),
+        shape("M200 262h320l20 20H180Z", "#ecd8b0"), shape("M180 282h360l20 20H160Z", "#d6bd92"),
+        (place(tuft(moss), x, 300) for x in (196, 262, 458, 528)),
         (place(_ivy(length), x, 140) for x, length in ((230, 110), (470, 90))),
         (circle(x, 264, 14, moss) for x in (220, 300, 430, 510)),
         (place(tree(maples[i % 3]), x, y, size) for i, (x, y, size) in enumerate(((40, 314, 1), (690, 312, 1.05),
                                                                                   (110, 300, 0.6)))),
-        place(_cat_statue(), 600, 334, 0.95), place(_sleep_marks(), 676, 244),
+        place(_cat_statue(), 548, 338, 0.8), place(_sleep_marks(), 618, 286, 0.8),
         place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
         (place(leaf(maples[i % 3]), x, y, 0.9, x * 13)
          for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
-        place(_cat_statue(), 300, 1380, 1.2), place(_sleep_marks(), 420, 1270, 1.2),
-        place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 60, 1300, 1.1),
+        # Below the board, where the buttons leave room even on the shortest screens.
+        place(_cat_statue(), 176, 1278, 0.85), place(_sleep_marks(), 262, 1236, 0.8, 30),
+        place(_stone_lantern(light), 620, 1470, 1.3), place(_pillar(70, broken=True), 50, 1310, 1.1),
         place(tree("#d9634a"), 690, 1330, 1), place(bush(moss), 40, 1480, 1.2),
         (place(tuft("#8fa866") if i % 2 else leaf(maples[i % 3]), x, y)
          for i, (x, y) in enumerate(scatter(0, 1060, 720, 200, 90, seed=17))))

@@ -333,6 +333,18 @@ def _puddle(width):
             + line(f"M{-width / 5:g} -1h{width / 3:g}", WHITE, 2))
 
 
+def _tabby(coat="#f0a860", stripe="#c2743a"):
+    """A ginger tabby crossing the road, tail up, drawn like the scenery without an outline."""
+    return group(ground_shadow(100), (line(f"M{x} -24l{dx} 24", coat, 9) for x, dx in ((-26, -4), (-14, 4), (18, -4),
+                                                                                         (30, 4))),
+                 line("M-34-34q-22-8-16-44", coat, 9), ellipse(0, -32, 40, 17, coat),
+                 (line(f"M{x} -47q4 10 0 22", stripe, 4.5) for x in (-22, -9, 4, 17)),
+                 line("M-45-60q-4-10-2-14", stripe, 5),
+                 circle(42, -46, 16, coat), shape("M30-56l1-18 12 10ZM46-60l9-14 3 18Z", coat),
+                 line("M37-60l1 6M44-61v6", stripe, 3), circle(49, -47, 2.4, "#4a3226"),
+                 line("M52-41q2 2 5 0", "#8a5a40", 2), ellipse(54, -43, 2.5, 2, "#f09a9a"))
+
+
 def crossing(light):
     """Tabby Crossing, on a rainy autumn afternoon: umbrellas up, lamps on early, and a cat on the stripes."""
     houses = ((60, "#e8c49a", "#b2603a", 2, True), (180, "#c9d8c0", "#5a8a6c", 1, True),
@@ -345,12 +357,15 @@ def crossing(light):
         (place(tree(autumn[i % 3]), x, 268, 0.55) for i, x in enumerate((120, 360, 600))),
         rect(0, 266, 720, 70, "#8f96aa"), rect(0, 262, 720, 7, "#ece6dc"),
         (rect(x, 274, 28, 54, "#f2efe8", 4) for x in spread(258, 434, 6)),
+        place(_tabby(), 344, 320, 0.9),
         place(_walker("#e8645a", YELLOW), 180, 330, 0.9), place(_walker("#5fb7e8", PINK), 540, 334, 0.9),
         place(_crossing_sign(), 236, 330, 0.8), place(_crossing_sign(), 484, 330, 0.8),
         (place(street_lamp(light), x, 330, 0.8) for x in (40, 680)),
         (place(_puddle(w), x, y) for x, y, w in ((100, 300, 70), (620, 316, 60))),
         rect(0, 1216, 720, 170, "#8f96aa"), rect(0, 1210, 720, 14, "#ece6dc"), rect(0, 1224, 720, 8, "#7c8296"),
         (rect(x, 1236, 44, 136, "#f2efe8", 6) for x in spread(150, 526, 6)),
+        # Below the board, where the buttons leave room even on the shortest screens.
+        place(_tabby(), 300, 1292, 1.15),
         (place(paw("#a7adbf"), x, 1300 + (i % 2) * 26, 0.8, 90) for i, x in enumerate(spread(20, 130, 4))),
         (place(_puddle(w), x, y) for x, y, w in ((620, 1280, 110), (80, 1360, 80), (420, 1460, 120))),
         _paving(1396, 120), rect(0, 1384, 720, 14, "#ece6dc"),
