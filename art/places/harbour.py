@@ -7,11 +7,12 @@ from places.props import IRON, bird, bunting, ground_shadow, ripple
 from svg import (CREAM, GREEN, INK, ORANGE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
                  shape)
 
-EXIT_COLOUR = WHITE
-
 PAINT = "#fffaf0"
 ROPE = "#f3dfae"
 NAVY = "#4a6fae"
+
+# The navy of the hulls' stripes: white was lost on the pale water.
+EXIT_COLOUR = NAVY
 PLANK = "#e2b27a"
 
 
