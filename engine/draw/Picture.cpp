@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/core/WorkTimer.h"
 #include "engine/draw/PictureData.h"
 #include "engine/draw/Pixels.h"
 
@@ -52,6 +53,7 @@ float PictureData::RasterScale(float shown) const {
 }
 
 Raster PictureData::Rasterize(float scale) const {
+    const WorkTimer timer(Work::readingPictures);
     float present = FullScale();
     for (const float reduction : reductions) {
         if (reduction >= scale)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Heap.h"
+#include "engine/core/WorkTimer.h"
 #include "engine/draw/Pixels.h"
 #include "engine/draw/Screen.h"
 
@@ -156,6 +157,7 @@ void TextureCache::CollectOrder(Entry& entry) {
 }
 
 Texture& TextureCache::Add(Entry& entry, float scale, bool greyed, const std::function<Raster()>& rasterize) {
+    const WorkTimer timer(Work::makingTextures);
     ++rasterCount;
     hasGrown = true;
     // An artwork that fails is reported once and left blank, not tried again in every frame.

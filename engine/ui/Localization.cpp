@@ -102,6 +102,17 @@ const std::string& Localization::Get(std::string_view key) {
     return found->second.at(table.current);
 }
 
+const std::string& Localization::GetIn(std::string_view key, std::string_view language) {
+    const Table& table = GetTable();
+    const auto found = table.texts.find(key);
+    if (found == table.texts.end())
+        throw Error("unknown text key {}", key);
+    const auto column = std::ranges::find(table.languages, language);
+    if (column == table.languages.end())
+        throw Error("unknown language {}", language);
+    return found->second.at(column - table.languages.begin());
+}
+
 void ParseValue(std::string_view text, TextKey& value) {
     if (!text.empty() && !Localization::Has(text))
         throw Error("unknown text key {}", text);

@@ -20,6 +20,8 @@ bool Has(std::string_view key);
 std::vector<std::string> Keys();
 // Throws Error for an unknown key.
 const std::string& Get(std::string_view key);
+// The same in another of Languages.
+const std::string& GetIn(std::string_view key, std::string_view language);
 
 // The text with "{0}", "{1}" and so on filled in.
 template <class... Arguments>

@@ -1,5 +1,6 @@
 #include "engine/ui/TextBlock.h"
 
+#include "engine/core/WorkTimer.h"
 #include "engine/ui/Font.h"
 
 #include <pango/pangocairo.h>
@@ -201,6 +202,7 @@ void TextBlock::Set(const std::string& newText, const TextStyle& newStyle) {
 
 const TextBlock::Measures& TextBlock::Measure() const {
     if (!measures) {
+        const WorkTimer timer(Work::shapingText);
         Lines lines(text, style);
         measures = style.size > 0 ? Fit(lines, style) : Measures{};
     }
@@ -216,11 +218,18 @@ Raster TextBlock::Rasterize(float scale) const {
     const float fontSize = Measure().fontSize;
     if (fontSize <= 0)
         return {};
-    Lines lines(text, style);
+    const WorkTimer timer(Work::drawingText);
+    std::optional<Lines> lines;
+    TextBlock::Measures broken;
+    {
+        const WorkTimer shaping(Work::shapingText);
+        lines.emplace(text, style);
+        broken = lines->BreakFor(fontSize);
+    }
     // Unbounded, because Cairo leaves out the glyphs that lie outside a surface.
     const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Cairo tracer(cairo_create(scratch.get()));
-    lines.Trace(*tracer, lines.BreakFor(fontSize));
+    lines->Trace(*tracer, broken);
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(tracer.get()));
 
     glm::dvec2 inkMin;
@@ -230,7 +239,7 @@ Raster TextBlock::Rasterize(float scale) const {
         return {};
     // Whole pixels from the label's origin, with a transparent one all round to keep a filtered edge smooth.
     const float zoom = scale * fontSize / SHAPING_SIZE;
-    const float margin = lines.Outline() * scale + 1;
+    const float margin = lines->Outline() * scale + 1;
     const Vec2 topLeft = glm::floor(Vec2(inkMin) * zoom - margin);
     const Vec2 bottomRight = glm::ceil(Vec2(inkMax) * zoom + margin);
     const glm::ivec2 size = bottomRight - topLeft;
@@ -243,7 +252,7 @@ Raster TextBlock::Rasterize(float scale) const {
     if (style.outline > 0) {
         SetSource(*cairo, style.outlineColor);
         cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo.get(), 2 * lines.Outline() * scale / zoom);
+        cairo_set_line_width(cairo.get(), 2 * lines->Outline() * scale / zoom);
         cairo_stroke_preserve(cairo.get());
     }
     SetSource(*cairo, style.color);

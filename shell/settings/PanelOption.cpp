@@ -2,6 +2,9 @@
 
 #include "engine/host/Phone.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/TextBlock.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/device/DeviceUtil.h"
 #include "puzzle/database/TablePuzzle.h"
@@ -21,6 +24,8 @@ const Engine::Registration<PanelOption> registration;
 
 constexpr int CHEAT_COINS = 1000;
 constexpr int CHEAT_STARS = 3;
+// Its text in each language is written in that language's script.
+constexpr std::string_view SCRIPT_SAMPLE = "option.language";
 
 struct Switch {
     CustomToggle& toggle;
@@ -71,6 +76,34 @@ void PanelOption::Init(PopupType type) {
         each.toggle.onClick = [&stored = each.stored](bool on) { stored = on; };
     InitCheats();
     InitSocialButton();
+}
+
+void PanelOption::OnFinishOpening() {
+    PopupBase::OnFinishOpening();
+    StartRoutine(OpenFallbackFonts());
+}
+
+// The language popup names every language in its own script, and opening the font that a script falls back on takes
+// a good part of a frame. They are opened here, one a frame, with the fonts and the language that the labels use; once
+// opened, they stay open, and only a player who comes to the settings needs their memory.
+Engine::Routine PanelOption::OpenFallbackFonts() {
+    static const Engine::Font* openedFor = nullptr;
+    static std::string openedIn;
+    const Engine::Font& normal = Engine::Font::Get("Fonts/FontRef_Normal").Resolved();
+    if (openedFor == &normal && openedIn == Engine::Localization::Language())
+        co_return;
+    for (const std::string_view role : {"Header", "Normal"}) {
+        const Engine::Font& font = Engine::Font::Get(fmt::format("Fonts/FontRef_{}", role)).Resolved();
+        for (const std::string& language : Engine::Localization::Languages()) {
+            co_await Engine::NextFrame;
+            Engine::TextBlock sample;
+            sample.Set(Engine::Localization::GetIn(SCRIPT_SAMPLE, language),
+                       {.font = &font, .language = Engine::Localization::Language(), .size = 1});
+            sample.Measure();
+        }
+    }
+    openedFor = &normal;
+    openedIn = Engine::Localization::Language();
 }
 
 void PanelOption::InitCheats() {

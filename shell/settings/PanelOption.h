@@ -12,6 +12,9 @@ public:
 
 private:
     void DeclareFields(Engine::Fields& fields) override;
+    void OnFinishOpening() override;
+    // So that the language popup, which opens from here alone, does not wait for the fonts of its scripts.
+    static Engine::Routine OpenFallbackFonts();
     // Each switch with the stored value that it shows.
     auto Switches() const;
     void InitCheats();

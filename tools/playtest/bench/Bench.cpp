@@ -23,7 +23,7 @@ void Draw() {
 void Timings::Time(const Action& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Timings::TimeFrames(Driver& game, Drawing drawing, const Action& play) {

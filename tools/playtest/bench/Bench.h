@@ -45,6 +45,7 @@ public:
     enum class Drawing { ListOnly, Pixels };
 
     void Time(const Action& work);
+    void Add(double milliseconds) { times.push_back(milliseconds); }
     // Times each frame that `play` runs, with the building of its draw list and, if asked, the drawing.
     void TimeFrames(Driver& game, Drawing drawing, const Action& play);
 

@@ -1,6 +1,8 @@
 // What frames cost: the game's own work in them, and that with the drawing.
 
 #include "economy/packs/LevelPacks.h"
+#include "engine/core/WorkTimer.h"
+#include "engine/draw/Renderer.h"
 #include "engine/ui/Localization.h"
 #include "play/stage/GameControllerBase.h"
 #include "puzzle/board/Puzzle.h"
@@ -61,6 +63,90 @@ void ReportLongestFrame(GameDriver& game, std::string_view doing, const Action& 
     Timings frames;
     frames.TimeFrames(game, Pixels, play);
     Report(fmt::format("longest drawn frame: {}", doing), frames.Slowest(), ONE_OFF_FRAME, frames.Spread());
+}
+
+// Where the time of the slowest drawn frame went, and what it was showing.
+class SlowestFrame {
+public:
+    // Names the frames from now on, such as by the popup that has just opened.
+    void Showing(std::string what) {
+        showing = std::move(what);
+        framesOfIt = 0;
+    }
+
+    void TimeFrames(Driver& game, Timings& frames, const Action& play) {
+        game.WrapFrames([&](const Action& frame) {
+            const Cost cost = Time(frame);
+            frames.Add(cost.total);
+            if (cost.total > slowest.total)
+                slowest = cost;
+        });
+        play();
+        game.WrapFrames({});
+    }
+
+    // "inventory, its frame 1: updates 2.1, texts shaped 3.0, ..."
+    std::string Describe() const {
+        const auto work = [this](Engine::Work kind) { return slowest.work.at(static_cast<std::size_t>(kind)); };
+        using enum Engine::Work;
+        return fmt::format("{}, its frame {}: updates {:.1f}, texts shaped {:.1f}, texts drawn {:.1f}, pictures read "
+                           "{:.1f}, textures made {:.1f}, draw list {:.1f}, drawing {:.1f} ms",
+                           slowest.showing, slowest.frame, slowest.updates, work(shapingText), work(drawingText),
+                           work(readingPictures), work(makingTextures), slowest.drawList, slowest.drawing);
+    }
+
+private:
+    // In milliseconds. The steps leave out the work that WorkTimer counts, and all add up to the total.
+    struct Cost {
+        std::string showing;
+        int frame = 0;
+        double total = 0;
+        double updates = 0;
+        double drawList = 0;
+        double drawing = 0;
+        Engine::WorkTimer::Sums work{};
+    };
+
+    Cost Time(const Action& frame) {
+        Cost cost{.showing = showing, .frame = ++framesOfIt};
+        Engine::WorkTimer::Sums mark = Engine::WorkTimer::Spent();
+        const auto step = [&](double& own, const Action& run) {
+            const auto start = std::chrono::steady_clock::now();
+            run();
+            const double spent =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            cost.total += spent;
+            own = spent;
+            const Engine::WorkTimer::Sums& now = Engine::WorkTimer::Spent();
+            for (std::size_t kind = 0; kind < now.size(); ++kind) {
+                const double work = (now.at(kind) - mark.at(kind)) * 1000;
+                cost.work.at(kind) += work;
+                own -= work;
+            }
+            mark = now;
+        };
+        step(cost.updates, frame);
+        step(cost.drawList, Engine::Renderer::BuildFrame);
+        step(cost.drawing, [] {
+            Engine::Renderer::DrawFrame();
+            Engine::Renderer::Present();
+        });
+        return cost;
+    }
+
+    std::string showing;
+    int framesOfIt = 0;
+    Cost slowest;
+};
+
+// The longest frame, and on a line of its own, what it showed and where its time went.
+void ReportSlowestShowing(GameDriver& game, std::string_view doing, const std::function<void(SlowestFrame&)>& play) {
+    Timings frames;
+    SlowestFrame slowest;
+    slowest.TimeFrames(game, frames, [&] { play(slowest); });
+    Report(fmt::format("longest drawn frame: {}", doing), frames.Slowest(), ONE_OFF_FRAME, frames.Spread());
+    fmt::print("    the slowest: {}\n", slowest.Describe());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -133,10 +219,11 @@ void FirstShowings() {
     ReportLongestFrame(game, "splash", [&] { game.WaitUntilTappable("Agreement/BtnYes"); });
     Timings().TimeFrames(game, Pixels, [&] { game.Launch(); });
 
-    ReportLongestFrame(game, "new popups", [&] {
+    ReportSlowestShowing(game, "new popups", [&](SlowestFrame& slowest) {
         using enum PopupType;
         for (const PopupType type : {option, language, shop, inventory, subscription, dailyPuzzleEnter, credit}) {
             game.Popups().ForceOpen(type);
+            slowest.Showing(std::string(NameOf(type)));
             game.Wait(0.5);
             game.Manager().ClosePopupWithoutTween(type);
         }
