@@ -89,7 +89,8 @@ TEST(Chain, OfADailyClearRunsInOrder) {
 }
 
 // A bonus video asked for during the clear popup's act holds the rest of the chain until all it brings is over: the
-// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes.
+// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes,
+// and the clear popup stays until then.
 TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
     using Video = ScriptedPublisher::Video;
     const struct {
@@ -101,6 +102,7 @@ TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
         {Video::PlaysLate, 5, 0.3, hintStageReward},
         {Video::Plays, 0, 1.6, hintStageReward},
         {Video::NeverAnswers, 0, 0.3, adLoadingFail},
+        {Video::EndsLate, 0.5, 1.6, hintStageReward},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(row.video) << ", tapped " << row.tapAfter
@@ -124,10 +126,15 @@ TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
                 lastSeen = lastSeen || game.IsOpen(row.last);
                 if (game.IsOpen(adLoadingFail) && game.CanTap("adLoadingFail/BtnOK"))
                     game.Tap("adLoadingFail/BtnOK");
+                // Between the video and its gift the clear popup shows for a moment, and Next must not leave it.
+                if (game.CanTap("clear/BtnNext"))
+                    game.Tap("clear/BtnNext");
                 game.Step();
             }
             EXPECT_TRUE(lastSeen) << NameOf(row.last) << " came and went before the new cat";
             EXPECT_EQ(game.TopPopup(), playerReward);
+            EXPECT_TRUE(game.IsOpen(clear));
+            EXPECT_EQ(GlobalData::CurPuzzleID, 1);
             for (const PopupType cover : {adLoading, adLoadingFail, hintStageReward})
                 EXPECT_FALSE(game.IsOpen(cover)) << NameOf(cover);
         });

@@ -1,5 +1,6 @@
 #include "tools/playtest/driver/ScriptedPublisher.h"
 
+#include "desktop/SystemCard.h"
 #include "engine/scene/Routine.h"
 
 namespace {
@@ -49,6 +50,11 @@ void ScriptedPublisher::PlayVideo(const Ad& ad) {
     case Video::EndsTwice:
         Publisher::PlayVideo(ad);
         Later(VIDEO_SECONDS, [ad] { Answer(ad, "ad_over"); });
+        break;
+    case Video::EndsLate:
+        Desktop::SystemCard::ShowFor(VIDEO_SECONDS, "desktop.video");
+        Answer(ad, "ad_play");
+        Later(VIDEO_SECONDS + lateSeconds, [ad] { Answer(ad, "ad_over"); });
         break;
     }
 }

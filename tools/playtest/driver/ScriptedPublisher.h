@@ -15,6 +15,8 @@ public:
         PlaysLate,
         // Plays, and sends "ad_over" a second time.
         EndsTwice,
+        // Plays, but its "ad_over" comes `lateSeconds` after the card has gone, as a slow phone's might.
+        EndsLate,
     };
 
     struct Call {

@@ -156,8 +156,8 @@ void Monkey::ChangeConnection() {
 void Monkey::ChangeVideos() {
     using enum ScriptedPublisher::Video;
     static constexpr std::pair<ScriptedPublisher::Video, std::string_view> KINDS[] = {
-        {Plays, "play"},          {Plays, "play"},          {Fails, "fail"}, {NeverAnswers, "never answer"},
-        {PlaysLate, "play late"}, {EndsTwice, "end twice"},
+        {Plays, "play"},          {Plays, "play"},          {Fails, "fail"},        {NeverAnswers, "never answer"},
+        {PlaysLate, "play late"}, {EndsTwice, "end twice"}, {EndsLate, "end late"},
     };
     const auto [video, name] = dice.Pick(KINDS);
     game.Publisher().video = video;
