@@ -106,8 +106,9 @@ void AdsManager::DestroyVideo() {
 }
 
 void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
-    // An error is the video's end: its requester gets no answer, and the hooks close the loading popup.
-    if (playRes.result == AdResult::Error && playRes.type == AdType::RewardVideo)
+    // An error is the video's end, also when the library does not say which ad it was about: its requester gets no
+    // answer, and the hooks close the loading popup.
+    if (playRes.result == AdResult::Error && (playRes.type == AdType::RewardVideo || playRes.type == AdType::Default))
         rewardVideoRunning = false;
     RunShowAndEndHooks();
     if (playRes.result == AdResult::Play)

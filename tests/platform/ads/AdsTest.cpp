@@ -90,17 +90,28 @@ TEST_F(Ads, TheTimeOutAnswersFalseAndALateVideoChangesNothing) {
     game.Wait(2);
     EXPECT_FALSE(game.IsOpen(PopupType::adLoading));
     EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(AdsManager::instance().IsRewardVideoRunning()) << "until the notice has closed";
     game.TapWhenReady("adLoadingFail/BtnOK");
+    EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
     game.Wait(40);
     EXPECT_EQ(game.Publisher().Events("adplay").size(), 1u);
     EXPECT_THAT(answers, ElementsAre(false));
 }
 
+// An error ends the video, whether or not the library says which kind of ad it was about.
 TEST_F(Ads, AnErrorFreesTheScreenAndAnswersNobody) {
     RequestVideo(Video::Fails);
+    EXPECT_TRUE(AdsManager::instance().IsRewardVideoRunning());
     game.Wait(70);
     EXPECT_EQ(game.TopPopup(), PopupType::none);
     EXPECT_THAT(answers, IsEmpty());
+    EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
+
+    RequestVideo(Video::NeverAnswers);
+    Engine::Bridge::SendMessage("QWSdkCallback", "callback", R"({"action":"ad_error","jsonData":{"ad_id":"hint"}})");
+    game.Step(2);
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
+    EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
 }
 
 TEST_F(Ads, AMalformedAnswerIsLoggedAndDropped) {
