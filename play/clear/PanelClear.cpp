@@ -260,14 +260,14 @@ void PanelClear::SetButtonsActive(bool enabled) {
 }
 
 void PanelClear::OnClick_Stages() {
-    if (!CanLeave())
+    if (IsButtonsDisabled())
         return;
     Vendor::TraceStageEvent(TraceEvent::click_level_choice_str);
     Engine::Call(onClickStages, popupType, watchAds);
 }
 
 void PanelClear::OnClick_Replay() {
-    if (!CanLeave())
+    if (IsButtonsDisabled())
         return;
     Vendor::TraceStageEvent(TraceEvent::click_retrypass_str);
     Engine::Call(onClickReplay, popupType, watchAds);

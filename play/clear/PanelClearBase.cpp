@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/components/SoundTriggerPlay.h"
-#include "platform/ads/AdsManager.h"
 #include "platform/ads/RewardAdButton.h"
 #include "platform/ads/RewardVideo.h"
 #include "platform/trace/Vendor.h"
@@ -128,12 +127,8 @@ void PanelClearBase::OnClick_ActSkip() {
     SkipAct();
 }
 
-bool PanelClearBase::CanLeave() const {
-    return !IsButtonsDisabled() && !AdsManager::instance().IsRewardVideoRunning();
-}
-
 void PanelClearBase::OnClick_Next() {
-    if (!CanLeave() || lockNextButton)
+    if (IsButtonsDisabled() || lockNextButton)
         return;
     Vendor::TraceStageEvent(TraceEvent::click_next_stage_str);
     Engine::Call(onClickNext, popupType, watchAds);

@@ -36,9 +36,6 @@ protected:
 
     virtual bool IsNextLocked() const = 0;
     virtual bool IsButtonsDisabled() const = 0;
-    // Next, Stages and Replay leave the popup, unless its buttons are disabled or the bonus video is still running: the
-    // chain that follows waits for what the video brings, and must find the stage where it was.
-    bool CanLeave() const;
     // Brings the opening act to its end state at once.
     virtual void SkipAct() = 0;
     virtual void SetButtonsActive(bool enabled);

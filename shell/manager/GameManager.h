@@ -261,10 +261,11 @@ private:
 
     void Init();
     Engine::Routine CheckDateSynchronized();
-    // A chain goes on after its clear popup's act only once a video asked for during the act has shown, and the reward
-    // that it brought is over: the popups that follow would otherwise open over the video's loading cover. It goes on
-    // in the frame in which the cover closes, so that the dimming passes from one to the next.
-    void AfterRewardVideo(Action next);
+    // A chain goes on after its clear popup's act only once a video asked for during the act has played, and what it
+    // brought (its gift or its failure notice) has closed: the popups that follow would otherwise open under or before
+    // the video's. It goes on in the frame in which the last of them closes, so that the dimming passes from one to the
+    // next. The popups that follow stand over the clear popup: if that has gone meanwhile, the chain ends there.
+    void AfterRewardVideo(PopupType clearPopup, Action next);
     void GoOnAfterRewardVideo();
     Engine::Routine WaitForRewardVideo();
     void InitAttendance();
@@ -302,6 +303,7 @@ private:
 
     std::function<void(bool)> onInterstitialComplete;
     Action afterRewardVideo;
+    PopupType afterRewardVideoOver = PopupType::none;
     // Gives up on an ad that does not show.
     Timer timer;
 };

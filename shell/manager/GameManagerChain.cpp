@@ -66,7 +66,9 @@ void GameManager::HandleClearStage(Tarnex::GameClearResult /*gameResult*/, Popup
         [this](Action next) { OpenPanel_Subscription(next); },
         [this](Action next) { HandleRunAwayCat(next); },
         // This one calls on when its opening act ends, and stays open under the popups that follow.
-        [this](Action next) { gameController->OpenClearPopup([this, next] { AfterRewardVideo(next); }); },
+        [this](Action next) {
+            gameController->OpenClearPopup([this, next] { AfterRewardVideo(PopupType::clear, next); });
+        },
         [this](Action next) {
             gameController->SetResultUI();
             HandleCatLevelUp(next);
@@ -91,14 +93,18 @@ void GameManager::HandleClearDailyPuzzle() {
         NewCatStep(newCatCount),
         [this, newCatCount](Action next) { HandleRewardByCatCount(*newCatCount, next); },
         [this](Action next) { dailyPuzzleController->HandleRewardStageClearAct(next); },
-        [this](Action next) { dailyPuzzleController->OpenClearPopup([this, next] { AfterRewardVideo(next); }); },
+        [this](Action next) {
+            dailyPuzzleController->OpenClearPopup(
+                [this, next] { AfterRewardVideo(PopupType::clearDailyPuzzle, next); });
+        },
         [this](Action) { dailyPuzzleController->SetResultUI(); },
     });
     Vendor::OnStageClear();
 }
 
-void GameManager::AfterRewardVideo(Action next) {
+void GameManager::AfterRewardVideo(PopupType clearPopup, Action next) {
     afterRewardVideo = std::move(next);
+    afterRewardVideoOver = clearPopup;
     GoOnAfterRewardVideo();
     if (afterRewardVideo)
         StartRoutine(WaitForRewardVideo());
@@ -108,9 +114,15 @@ void GameManager::AfterRewardVideo(Action next) {
 // closed. While these are up, the clear popup stands covered and out of the player's reach.
 void GameManager::GoOnAfterRewardVideo() {
     constexpr PopupType COVERS[] = {PopupType::adLoading, PopupType::adLoadingFail, PopupType::hintStageReward};
-    if (afterRewardVideo && !AdsManager::instance().IsRewardVideoRunning() &&
-        std::ranges::none_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
-        Engine::Call(std::exchange(afterRewardVideo, nullptr));
+    if (!afterRewardVideo || AdsManager::instance().IsRewardVideoRunning() ||
+        std::ranges::any_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
+        return;
+    const Action next = std::exchange(afterRewardVideo, nullptr);
+    if (GetOpeningPopup(afterRewardVideoOver))
+        Engine::Call(next);
+    else
+        Engine::Log::Info(
+            "[Chain] the clear popup closed while its video ran; what was still to come waits for another clear");
 }
 
 // Each close goes on at once, through OnGameEvent; this is for a cover that goes some other way.

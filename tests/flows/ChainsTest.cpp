@@ -89,8 +89,7 @@ TEST(Chain, OfADailyClearRunsInOrder) {
 }
 
 // A bonus video asked for during the clear popup's act holds the rest of the chain until all it brings is over: the
-// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes,
-// and the clear popup stays until then.
+// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes.
 TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
     using Video = ScriptedPublisher::Video;
     const struct {
@@ -126,19 +125,37 @@ TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
                 lastSeen = lastSeen || game.IsOpen(row.last);
                 if (game.IsOpen(adLoadingFail) && game.CanTap("adLoadingFail/BtnOK"))
                     game.Tap("adLoadingFail/BtnOK");
-                // Between the video and its gift the clear popup shows for a moment, and Next must not leave it.
-                if (game.CanTap("clear/BtnNext"))
-                    game.Tap("clear/BtnNext");
                 game.Step();
             }
             EXPECT_TRUE(lastSeen) << NameOf(row.last) << " came and went before the new cat";
             EXPECT_EQ(game.TopPopup(), playerReward);
             EXPECT_TRUE(game.IsOpen(clear));
-            EXPECT_EQ(GlobalData::CurPuzzleID, 1);
             for (const PopupType cover : {adLoading, adLoadingFail, hintStageReward})
                 EXPECT_FALSE(game.IsOpen(cover)) << NameOf(cover);
         });
     }
+}
+
+// The popups that follow a clear stand over its popup. A player who leaves it for the daily puzzle in the moment
+// between a video and its gift still gets the gift there, and the rest of the chain waits for another clear.
+TEST(Chain, EndsWhenItsClearPopupIsLeftWhileTheVideoRuns) {
+    GameDriver game(Save().AtStage(1, 5));
+    game.EnterStage(1, 5);
+    game.SolveStage();
+    game.WaitForPopup(clear);
+    game.Publisher().video = ScriptedPublisher::Video::EndsLate;
+    game.Publisher().lateSeconds = 3;
+    game.Wait(1.6);
+    game.Tap("clear/BtnReward");
+    game.WaitUntil([&] { return !game.IsShown("SystemCard/Backdrop") && game.CanTap("clear/BtnNext"); },
+                   "the moment between the video and its gift");
+    game.Tap("clear/Card/DailySlide/BtnDaily/On");
+    game.TapWhenReady("dailyPuzzleEnter/Card/BtnStart");
+    game.WaitForScreen(SceneType::DailyPuzzle);
+    game.WaitForPopup(hintStageReward);
+    game.Wait(10);
+    EXPECT_EQ(game.Screen(), SceneType::DailyPuzzle);
+    EXPECT_EQ(game.TopPopup(), none);
 }
 
 // A member, a player with an interstitial due and one who was offered it within the hour are spared it.
