@@ -111,7 +111,8 @@ void GameManager::AfterRewardVideo(PopupType clearPopup, Action next) {
 }
 
 // A bonus video holds the chain from its request, through the video itself, until its gift or its failure notice has
-// closed. While these are up, the clear popup stands covered and out of the player's reach.
+// closed. The clear popup shows only in the moment between a video and its gift; a player who leaves it then has left
+// the stage that the rest of the chain was for.
 void GameManager::GoOnAfterRewardVideo() {
     constexpr PopupType COVERS[] = {PopupType::adLoading, PopupType::adLoadingFail, PopupType::hintStageReward};
     if (!afterRewardVideo || AdsManager::instance().IsRewardVideoRunning() ||
