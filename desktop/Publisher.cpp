@@ -44,7 +44,10 @@ void Publisher::Install(const std::shared_ptr<Publisher>& publisher) {
 }
 
 void Publisher::Answer(const Ad& ad, std::string_view action) {
-    const nlohmann::json answer{{"action", action}, {"jsonData", {{"ad_id", ad.id}, {"ad_type", ad.type}}}};
+    nlohmann::json details{{"ad_id", ad.id}};
+    if (!ad.type.empty())
+        details["ad_type"] = ad.type;
+    const nlohmann::json answer{{"action", action}, {"jsonData", details}};
     Bridge::SendMessage("QWSdkCallback", "callback", answer.dump());
 }
 

@@ -21,7 +21,7 @@ protected:
 
     static constexpr float VIDEO_SECONDS = 1;
 
-    // Sends the game `action`, such as "ad_over", about that ad.
+    // Sends the game `action`, such as "ad_over", about that ad. An ad without a type is sent without one.
     static void Answer(const Ad& ad, std::string_view action);
 
     // Every call from the game, with its arguments as texts.

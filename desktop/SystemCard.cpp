@@ -1,5 +1,6 @@
 #include "desktop/SystemCard.h"
 
+#include "engine/host/Application.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -34,6 +35,14 @@ void SystemCard::DeclareFields(Engine::Fields& fields) {
     fields.Add("title", title);
     fields.Add("body", body);
     fields.Add("button", button);
+}
+
+void SystemCard::OnCreated() {
+    Engine::Application::AddCover();
+}
+
+void SystemCard::OnDestroyed() {
+    Engine::Application::RemoveCover();
 }
 
 SystemCard& SystemCard::Create(std::string_view topic, std::string_view detail) {

@@ -23,6 +23,9 @@ public:
     static bool TakeBackKey();
 
     void DeclareFields(Engine::Fields& fields) override;
+    // The game is not in front while a card is.
+    void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     static SystemCard& Create(std::string_view topic, std::string_view detail);

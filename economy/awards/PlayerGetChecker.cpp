@@ -5,26 +5,63 @@
 #include "platform/trace/Vendor.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/tables/TableCat.h"
+#include "shell/framework/Chain.h"
 #include "shell/manager/GameManager.h"
+
+#include <algorithm>
+#include <optional>
 
 static const Engine::Registration<PlayerGetChecker> registration;
 
 void PlayerGetChecker::OpenPanel_NewPlayer(OnEnd onEnd) {
-    const int current = UserStorage::CurPlayer;
-    if (current <= 0) {
+    const std::vector<Due> awards = DueAwards();
+    if (awards.empty()) {
         Engine::Call(onEnd, 0);
         return;
     }
 
+    const auto count = std::make_shared<int>(0);
+    std::vector<ChainStep> steps;
+    for (const Due& award : awards) {
+        steps.push_back([this, award, count](Action next) {
+            Award(award.catID, award.cost, [count, next](int newCats) {
+                *count += newCats;
+                next();
+            });
+        });
+    }
+    steps.push_back([count, onEnd](Action) { Engine::Call(onEnd, *count); });
+    RunChain(std::move(steps));
+}
+
+// The current cat's award comes first. Any other cat whose award is due has earned it in a chain that ended early,
+// when the player left its clear popup or the game: it is its turn now, whichever cat this stage had.
+std::vector<PlayerGetChecker::Due> PlayerGetChecker::DueAwards() {
     const TableCat& cats = TableCat::instance();
-    const int price = cats.GetObtainValue(current);
-    const int earned = cats.GetRewardCatByCatLevel(current, UserStorage::GetCatLevel(current));
-    if (!UserStorage::HasCat(current) && UserStorage::GetFriendShip(current) >= price)
-        Award(current, price, std::move(onEnd));
-    else if (earned > 0 && !UserStorage::HasCat(earned))
-        Award(earned, 0, std::move(onEnd));
-    else
-        Engine::Call(onEnd, 0);
+    const auto awardOf = [&](int catID) -> std::optional<Due> {
+        const int price = cats.GetObtainValue(catID);
+        const int earned = cats.GetRewardCatByCatLevel(catID, UserStorage::GetCatLevel(catID));
+        if (!UserStorage::HasCat(catID) && UserStorage::GetFriendShip(catID) >= price)
+            return Due{catID, price};
+        if (earned > 0 && !UserStorage::HasCat(earned))
+            return Due{earned, 0};
+        return std::nullopt;
+    };
+
+    std::vector<Due> awards;
+    const int current = UserStorage::CurPlayer;
+    if (current > 0) {
+        if (const std::optional<Due> award = awardOf(current))
+            awards.push_back(*award);
+    }
+    for (const int catID : cats.GetCatIds()) {
+        if (catID == current || !UserStorage::DidCatAppearance(catID))
+            continue;
+        const std::optional<Due> award = awardOf(catID);
+        if (award && std::ranges::find(awards, award->catID, &Due::catID) == awards.end())
+            awards.push_back(*award);
+    }
+    return awards;
 }
 
 void PlayerGetChecker::Award(int catID, int cost, OnEnd onEnd) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sound/Sound.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Engine::Application {
@@ -18,6 +19,7 @@ Pacing pacing;
 bool quitting = false;
 bool isPaused = false;
 bool hasFocus = true;
+int covers = 0;
 
 void TakeInput() {
     Bridge::DeliverMessages();
@@ -58,6 +60,7 @@ void Start(const std::string& firstScene) {
     std::filesystem::create_directories(cacheFolder, ignored);
 
     quitting = false;
+    covers = 0;
     Scene::Load(firstScene);
 }
 
@@ -94,11 +97,19 @@ bool IsPaused() {
 }
 
 bool HasFocus() {
-    return hasFocus;
+    return hasFocus && covers == 0;
 }
 
 void SetFocus(bool focused) {
     hasFocus = focused;
+}
+
+void AddCover() {
+    ++covers;
+}
+
+void RemoveCover() {
+    covers = std::max(covers - 1, 0);
 }
 
 Pacing& GetPacing() {

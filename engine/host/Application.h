@@ -30,8 +30,12 @@ bool IsQuitting();
 // No frames run while the game is paused.
 void SetPaused(bool paused);
 bool IsPaused();
+// The window's focus, which the game also lacks while a screen of the phone's own (a video, a system dialog) stands in
+// front of it.
 bool HasFocus();
 void SetFocus(bool focused);
+void AddCover();
+void RemoveCover();
 
 // What the game asks of the loop's owner.
 struct Pacing {

@@ -1,6 +1,8 @@
 #include "platform/ads/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/Application.h"
 #include "engine/host/Phone.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/timing/TaskUtil.h"
@@ -48,12 +50,17 @@ bool AdsManager::IsRewardVideoAvailable() const {
 
 void AdsManager::ShowRewardVideo(Answer onComplete, AdLocation location) {
     rewardVideoRunning = true;
+    rewardVideoStarted = false;
+    rewardVideoGivenUp = false;
+    watch.Stop();
     // The video runs on until whatever its answer opens is open, so that nobody takes the moment between for its end.
     onCompleteRewardVideo = AtMostOnce([self = Engine::Handle(this), request = ++rewardVideoRequests,
                                         onComplete = std::move(onComplete)](bool success) {
         Engine::Call(onComplete, success);
-        if (self && self->rewardVideoRequests == request)
+        if (self && self->rewardVideoRequests == request) {
             self->rewardVideoRunning = false;
+            self->watch.Stop();
+        }
     });
     Engine::Call(onTryShowingAD, onCompleteRewardVideo);
     Vendor::TraceAdEvent(AdType::RewardVideo, location);
@@ -103,18 +110,57 @@ void AdsManager::DestroyInterstitial() {
 
 void AdsManager::DestroyVideo() {
     Engine::Log::Info("[Ad] DestroyVide -> Empty");
+    rewardVideoGivenUp = rewardVideoRunning;
+    watch.Stop();
 }
 
 void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
-    // An error is the video's end, also when the library does not say which ad it was about: its requester gets no
-    // answer, and the hooks close the loading popup.
-    if (playRes.result == AdResult::Error && (playRes.type == AdType::RewardVideo || playRes.type == AdType::Default))
-        rewardVideoRunning = false;
-    RunShowAndEndHooks();
-    if (playRes.result == AdResult::Play)
+    const bool aboutTheVideo = IsAboutTheRewardVideo(playRes.type) && !rewardVideoGivenUp;
+    switch (playRes.result) {
+    case AdResult::Play:
+        // Before the hooks, which leave the game covered until the video has ended.
+        if (aboutTheVideo && rewardVideoRunning && !std::exchange(rewardVideoStarted, true))
+            watch = StartRoutine(WatchRewardVideo());
+        RunShowAndEndHooks();
         Vendor::TraceAdPlay(PlayedTypeKey(playRes.type), playRes.source);
-    else if (playRes.result == AdResult::Over && playRes.type == AdType::RewardVideo)
-        Engine::Call(onCompleteRewardVideo, playRes.success);
+        break;
+    case AdResult::Over:
+        // Whatever the end brings opens over the cover, which the hooks then take away.
+        if (aboutTheVideo)
+            Engine::Call(onCompleteRewardVideo, playRes.success);
+        RunShowAndEndHooks();
+        break;
+    default:
+        // An error is the video's end: its requester gets no answer, and the hooks close the loading popup.
+        if (aboutTheVideo && playRes.result == AdResult::Error) {
+            rewardVideoRunning = false;
+            watch.Stop();
+        }
+        RunShowAndEndHooks();
+        break;
+    }
+}
+
+bool AdsManager::IsAboutTheRewardVideo(AdType type) const {
+    return type == AdType::RewardVideo || (type == AdType::Default && rewardVideoRunning && !IsInterstitialRunning());
+}
+
+Engine::Routine AdsManager::WatchRewardVideo() {
+    const double startedAt = Engine::Time::RealElapsed();
+    float inFront = 0;
+    do {
+        co_await Engine::NextFrame;
+        if (Engine::Application::HasFocus())
+            inFront += Engine::Time::RealDelta();
+    } while (inFront < LATE_END_GRACE && Engine::Time::RealElapsed() - startedAt < LONGEST_VIDEO);
+
+    Engine::Log::Info("[Ad] The video never said that it ended: it counts as not watched");
+    const Answer answer = onCompleteRewardVideo;
+    rewardVideoGivenUp = true;
+    if (onLostAD)
+        Engine::Call(onLostAD, answer);
+    else
+        Engine::Call(answer, false);
 }
 
 void AdsManager::RunShowAndEndHooks() {

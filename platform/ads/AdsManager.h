@@ -13,6 +13,10 @@ public:
 
     // How many seconds an ad may take to show before it is given up.
     static constexpr float RVPlayTimeout = 60;
+    // A video that has played but not said that it ended is given up once the game has been back in front for this
+    // long, and at the latest this long after it started.
+    static constexpr float LATE_END_GRACE = 5;
+    static constexpr float LONGEST_VIDEO = 90;
     static constexpr std::string_view PF_KEY_GDPR_CONSENT = "_GDPR_CONSENT";
 
     // Starts listening to the library. It has no use for the flags, and never reports that it is initialised.
@@ -22,12 +26,14 @@ public:
     virtual void SetGDPRConsent(bool confirm);
 
     bool IsRewardVideoAvailable() const;
-    // onComplete runs at most once: with true at the video's end, or with false after the time-out. It does not run at
-    // all when the library reports an error, or when a later request takes this one's place.
+    // onComplete runs at most once: with the video's success at its end, or with false once it has been given up. It
+    // does not run at all when the library reports an error, or when a later request takes this one's place.
     void ShowRewardVideo(Answer onComplete, AdLocation location);
     // From the request of the latest video until its requester has been answered, or the library has reported an
     // error for it: the requester may still have something to show.
     bool IsRewardVideoRunning() const { return rewardVideoRunning; }
+    // From the start of that video until its end has been answered, or it has been given up.
+    bool IsRewardVideoPlaying() const { return rewardVideoRunning && rewardVideoStarted && !rewardVideoGivenUp; }
 
     // onEnd always gets false: at once when it is too soon for another ad, and otherwise a second after the request.
     void ShowInterstitial(Answer onEnd, AdLocation location, bool forceShow = false);
@@ -39,6 +45,7 @@ public:
     // The library can take nothing back, so these only log.
     void HideBanner();
     void DestroyInterstitial();
+    // The game stops waiting for the running video: nothing that the library says of it from now on pays.
     void DestroyVideo();
 
     // Runs before a video is asked for, and gets the means to give the requester up.
@@ -46,19 +53,30 @@ public:
     // These two run, in this order, on every answer of the library and at the end of an interstitial's second.
     void SetCallback_ShowingAD(Action hook) { onShowAD = std::move(hook); }
     void SetCallback_HandleADEnd(Action hook) { onHandleADEnd = std::move(hook); }
+    // Runs when a video that has started is given up, and gets the means to answer its requester.
+    void SetCallback_LostAD(std::function<void(Answer)> hook) { onLostAD = std::move(hook); }
 
     void OnPlayResult(const PellanArt::AdPlayResult& playRes) override;
 
 private:
     void RunShowAndEndHooks();
+    // Whether an answer of the library is about the rewarded video. Not every library says which ad it means; while a
+    // video runs and no interstitial does, an answer that does not say means the video.
+    bool IsAboutTheRewardVideo(PellanArt::AdType type) const;
+    // A phone's library may end a video late, or never: once the game is back in front, it waits a little for the end.
+    Engine::Routine WatchRewardVideo();
 
     Relay<bool> _onInitialized;
     Answer onCompleteRewardVideo;
     std::function<void(Answer)> onTryShowingAD;
     Action onShowAD;
     Action onHandleADEnd;
+    std::function<void(Answer)> onLostAD;
     int runningInterstitials = 0;
     bool rewardVideoRunning = false;
+    bool rewardVideoStarted = false;
+    bool rewardVideoGivenUp = false;
+    Engine::Task watch;
     // Tells the answers of a replaced request from those of the latest.
     int rewardVideoRequests = 0;
 };

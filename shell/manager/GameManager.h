@@ -264,7 +264,8 @@ private:
     // A chain goes on after its clear popup's act only once a video asked for during the act has played, and what it
     // brought (its gift or its failure notice) has closed: the popups that follow would otherwise open under or before
     // the video's. It goes on in the frame in which the last of them closes, so that the dimming passes from one to the
-    // next. The popups that follow stand over the clear popup: if that has gone meanwhile, the chain ends there.
+    // next. The popups that follow stand over the clear popup: if that has gone meanwhile, the chain ends there, and
+    // what it still had to give comes with the next.
     void AfterRewardVideo(PopupType clearPopup, Action next);
     void GoOnAfterRewardVideo();
     Engine::Routine WaitForRewardVideo();
@@ -304,6 +305,7 @@ private:
     std::function<void(bool)> onInterstitialComplete;
     Action afterRewardVideo;
     PopupType afterRewardVideoOver = PopupType::none;
+    Engine::Task rewardVideoWait;
     // Gives up on an ad that does not show.
     Timer timer;
 };

@@ -30,6 +30,7 @@ void GameManager::InitAds() {
     ads.SetCallback_TryShowingAD([](AdsManager::Answer onEnd) { instance->TryShowingAD(std::move(onEnd)); });
     ads.SetCallback_ShowingAD([] { instance->ShowingAD(); });
     ads.SetCallback_HandleADEnd([] { instance->HandleADEnd(); });
+    ads.SetCallback_LostAD([](AdsManager::Answer onEnd) { instance->OnAdTimeOut(std::move(onEnd)); });
 }
 
 void GameManager::ShowBanner() {
@@ -60,8 +61,9 @@ void GameManager::ShowingAD() {
     EventBus::Dispatch(GameEventType::OnShowAD);
     ResumeSound();
     timer.Stop();
-    // What follows an interstitial expects the game as it was left, however early the library answers.
-    if (!AdsManager::instance().IsInterstitialRunning())
+    // What follows an interstitial expects the game as it was left, however early the library answers. A rewarded
+    // video's end brings its gift, which opens over the cover, not after a moment without it.
+    if (const AdsManager& ads = AdsManager::instance(); !ads.IsInterstitialRunning() && !ads.IsRewardVideoPlaying())
         popupControl->CloseAdLoading();
 }
 
@@ -71,6 +73,7 @@ void GameManager::HandleADEnd() {
 }
 
 void GameManager::OnAdTimeOut(AdsManager::Answer onEnd) {
+    timer.Stop();
     ResumeSound();
     AdsManager::instance().DestroyInterstitial();
     AdsManager::instance().DestroyVideo();

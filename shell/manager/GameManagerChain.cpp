@@ -106,24 +106,27 @@ void GameManager::AfterRewardVideo(PopupType clearPopup, Action next) {
     afterRewardVideo = std::move(next);
     afterRewardVideoOver = clearPopup;
     GoOnAfterRewardVideo();
-    if (afterRewardVideo)
-        StartRoutine(WaitForRewardVideo());
+    if (afterRewardVideo && !rewardVideoWait.IsRunning())
+        rewardVideoWait = StartRoutine(WaitForRewardVideo());
 }
 
 // A bonus video holds the chain from its request, through the video itself, until its gift or its failure notice has
-// closed. The clear popup shows only in the moment between a video and its gift; a player who leaves it then has left
-// the stage that the rest of the chain was for.
+// closed. The popups that follow stand over the clear popup; a player who has left it has left the stage that they were
+// for, and what they would have brought comes with the next chain.
 void GameManager::GoOnAfterRewardVideo() {
     constexpr PopupType COVERS[] = {PopupType::adLoading, PopupType::adLoadingFail, PopupType::hintStageReward};
-    if (!afterRewardVideo || AdsManager::instance().IsRewardVideoRunning() ||
+    if (!afterRewardVideo)
+        return;
+    if (!GetOpeningPopup(afterRewardVideoOver)) {
+        afterRewardVideo = nullptr;
+        Engine::Log::Info("[Chain] the clear popup closed while its video ran; what was still to come waits for the "
+                          "next clear or the title");
+        return;
+    }
+    if (AdsManager::instance().IsRewardVideoRunning() ||
         std::ranges::any_of(COVERS, [this](PopupType type) { return GetOpeningPopup(type); }))
         return;
-    const Action next = std::exchange(afterRewardVideo, nullptr);
-    if (GetOpeningPopup(afterRewardVideoOver))
-        Engine::Call(next);
-    else
-        Engine::Log::Info(
-            "[Chain] the clear popup closed while its video ran; what was still to come waits for another clear");
+    Engine::Call(std::exchange(afterRewardVideo, nullptr));
 }
 
 // Each close goes on at once, through OnGameEvent; this is for a cover that goes some other way.
@@ -156,14 +159,32 @@ void GameManager::HandleRunAwayCat(Action onEnd) {
         popup->Set(UserStorage::CurPlayer);
 }
 
+// The current cat first; then any other cat at home whose level-up was earned in a chain that ended early.
 void GameManager::HandleCatLevelUp(Action onEnd) {
-    const int catID = UserStorage::CurPlayer;
-    const bool due = UserStorage::HasCat(catID) && UserStorage::GetCatLevel(catID) < CatMaxLevel() &&
-                     UserStorage::GetFriendShip(catID) >= TableCat::instance().GetLevelUpValue(catID);
-    if (!due)
-        Engine::Call(onEnd);
-    else if (auto* popup = OpenPopupOrGoOn<PanelLevelup>(PopupType::levelUp, onEnd))
-        popup->Set(catID, TableCat::instance().GetLevelUpValue(catID));
+    const int current = UserStorage::CurPlayer;
+    const std::vector<int> away = UserStorage::GetRunAwayCatsIDs();
+    const auto isDue = [this](int catID) {
+        return UserStorage::HasCat(catID) && UserStorage::GetCatLevel(catID) < CatMaxLevel() &&
+               UserStorage::GetFriendShip(catID) >= TableCat::instance().GetLevelUpValue(catID);
+    };
+
+    std::vector<int> due;
+    if (isDue(current))
+        due.push_back(current);
+    for (const int catID : TableCat::instance().GetCatIds()) {
+        if (catID != current && std::ranges::find(away, catID) == away.end() && isDue(catID))
+            due.push_back(catID);
+    }
+
+    std::vector<ChainStep> steps;
+    for (const int catID : due) {
+        steps.push_back([this, catID](Action next) {
+            if (auto* popup = OpenPopupOrGoOn<PanelLevelup>(PopupType::levelUp, next))
+                popup->Set(catID, TableCat::instance().GetLevelUpValue(catID));
+        });
+    }
+    steps.push_back([onEnd](Action) { Engine::Call(onEnd); });
+    RunChain(std::move(steps));
 }
 
 void GameManager::OpenPanel_NewPlayer(std::function<void(int newCatCount)> onEnd) {

@@ -1,10 +1,14 @@
 // The three chains of popups, each for a player to whom everything is due at once.
+#include "platform/ads/AdsManager.h"
 #include "puzzle/profile/EncryptedPrefs.h"
 #include "puzzle/profile/UserStorage.h"
+#include "puzzle/tables/TableCat.h"
+#include "puzzle/tables/TableLevelPack.h"
 #include "puzzle/time/TimeUtil.h"
 #include "shell/framework/GlobalData.h"
 #include "shell/manager/GameManager.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/EventLog.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -89,23 +93,27 @@ TEST(Chain, OfADailyClearRunsInOrder) {
 }
 
 // A bonus video asked for during the clear popup's act holds the rest of the chain until all it brings is over: the
-// loading, the video, its gift or its failure notice. The chain goes on in the frame in which the last of them closes.
-TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
+// loading, the video, its gift or its failure notice. However the library ends the video, the clear popup stays
+// covered until then, the requester is answered once, and the chain goes on in the frame in which the last cover
+// closes. An end that comes after the video was given up brings nothing.
+TEST(Chain, WaitsForTheBonusVideoOfTheClearPopupHoweverItEnds) {
     using Video = ScriptedPublisher::Video;
     const struct {
         Video video;
         float lateSeconds;
         double tapAfter;
+        // The cover that closes last: the gift when the video paid. An error leaves the chain to the act's end.
         PopupType last;
     } cases[] = {
-        {Video::PlaysLate, 5, 0.3, hintStageReward},
-        {Video::Plays, 0, 1.6, hintStageReward},
-        {Video::NeverAnswers, 0, 0.3, adLoadingFail},
-        {Video::EndsLate, 0.5, 1.6, hintStageReward},
+        {Video::Plays, 0, 1.6, hintStageReward},      {Video::Fails, 0, 1.6, none},
+        {Video::NeverAnswers, 0, 0.3, adLoadingFail}, {Video::PlaysLate, 5, 0.3, hintStageReward},
+        {Video::EndsTwice, 0, 1.6, hintStageReward},  {Video::EndsLate, 0.5, 1.6, hintStageReward},
+        {Video::EndsLate, 3, 0.3, hintStageReward},   {Video::EndsLate, 12, 1.6, adLoadingFail},
+        {Video::Hangs, 0, 1.6, adLoadingFail},        {Video::EndsUntyped, 0, 1.6, hintStageReward},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(row.video) << ", tapped " << row.tapAfter
-                                        << " s in");
+        SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(row.video) << ", " << row.lateSeconds
+                                        << " s late, tapped " << row.tapAfter << " s in");
         // Each in a process of its own, since much of the game's state is static.
         EarlierLaunch([&] {
             GameDriver game(Save().AtStage(1, 1));
@@ -117,45 +125,135 @@ TEST(Chain, WaitsForTheBonusVideoOfTheClearPopup) {
             game.Wait(row.tapAfter);
             game.Tap("clear/BtnReward");
 
+            int gifts = 0;
+            bool giftOpen = false;
             bool lastSeen = false;
-            for (int frame = 0; !game.IsOpen(playerReward); ++frame) {
-                ASSERT_LT(frame, 90 * 60) << "the new cat never came";
-                ASSERT_FALSE(lastSeen && !game.IsOpen(row.last))
-                    << "a frame went by after " << NameOf(row.last) << " closed";
-                lastSeen = lastSeen || game.IsOpen(row.last);
+            bool covered = false;
+            const auto watchFrame = [&] {
+                gifts += !giftOpen && game.IsOpen(hintStageReward);
+                giftOpen = game.IsOpen(hintStageReward);
                 if (game.IsOpen(adLoadingFail) && game.CanTap("adLoadingFail/BtnOK"))
                     game.Tap("adLoadingFail/BtnOK");
                 game.Step();
+            };
+            for (int frame = 0; !game.IsOpen(playerReward); ++frame) {
+                ASSERT_LT(frame, 90 * 60) << "the new cat never came";
+                covered = covered || game.IsOpen(adLoading);
+                ASSERT_FALSE(covered && AdsManager::instance().IsRewardVideoRunning() && game.TopPopup() == clear)
+                    << "the clear popup showed uncovered while its video ran";
+                ASSERT_FALSE(row.last != none && lastSeen && !game.IsOpen(row.last))
+                    << "a frame went by after " << NameOf(row.last) << " closed";
+                lastSeen = lastSeen || game.IsOpen(row.last);
+                watchFrame();
             }
-            EXPECT_TRUE(lastSeen) << NameOf(row.last) << " came and went before the new cat";
+            EXPECT_TRUE(row.last == none || lastSeen) << NameOf(row.last) << " came and went before the new cat";
             EXPECT_EQ(game.TopPopup(), playerReward);
             EXPECT_TRUE(game.IsOpen(clear));
             for (const PopupType cover : {adLoading, adLoadingFail, hintStageReward})
                 EXPECT_FALSE(game.IsOpen(cover)) << NameOf(cover);
+
+            // Long enough for any late end to come.
+            game.Manager().ClosePopupWithoutTween(playerReward);
+            for (int frame = 0; frame < 20 * 60; ++frame)
+                watchFrame();
+            EXPECT_EQ(gifts, row.last == hintStageReward ? 1 : 0);
+            EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
+            EXPECT_EQ(game.TopPopup(), clear);
         });
     }
 }
 
-// The popups that follow a clear stand over its popup. A player who leaves it for the daily puzzle in the moment
-// between a video and its gift still gets the gift there, and the rest of the chain waits for another clear.
+// Whether the video never showed or never ended, its failure notice hands on to the next popup of the chain as any
+// popup of a chain does: from its close, before it reports that it has closed.
+TEST(Chain, GoesOnFromTheFailureNoticeOfAVideoAsFromAnyOtherPopup) {
+    for (const auto video : {ScriptedPublisher::Video::NeverAnswers, ScriptedPublisher::Video::Hangs}) {
+        SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(video));
+        EarlierLaunch([&] {
+            GameDriver game(Save().AtStage(1, 1));
+            game.EnterStage(1, 1);
+            game.SolveStage();
+            game.WaitForPopup(clear);
+            game.Publisher().video = video;
+            game.Wait(1.6);
+            game.Tap("clear/BtnReward");
+            game.WaitUntilTappable("adLoadingFail/BtnOK", 90);
+            EventLog events;
+            game.Tap("adLoadingFail/BtnOK");
+            const std::vector<std::string> heard = events.Take();
+            const auto position = [&](std::string_view event) {
+                return std::ranges::find(heard, event) - heard.begin();
+            };
+            EXPECT_LT(position("OpenPanel playerReward"), position("CloseEndPanel adLoadingFail"));
+            EXPECT_LT(position("CloseEndPanel adLoadingFail"), std::ssize(heard));
+        });
+    }
+}
+
+// The popups that follow a clear stand over its popup. When that is taken away while its video still runs, the chain
+// ends; what it still had to give (a cat's level, a new cat, a pack) comes with the next clear, whichever cat that
+// stage has, and only once.
 TEST(Chain, EndsWhenItsClearPopupIsLeftWhileTheVideoRuns) {
-    GameDriver game(Save().AtStage(1, 5));
-    game.EnterStage(1, 5);
+    constexpr int NEW_CAT = 3;
+    constexpr int NEXT_STAGE_CAT = FIRST_CAT;
+    constexpr int GROWN_CAT = 2;
+    GameDriver game(Save().AtStage(1, 20));
+    // Stage 20 brings its cat to its price and the stars to the second pack's, and the second cat to its next level.
+    UserStorage::AddMyCat(GROWN_CAT);
+    UserStorage::AddCatFriendShip(GROWN_CAT, TableCat::instance().GetLevelUpValue(GROWN_CAT));
+    UserStorage::AddCatFriendShip(NEW_CAT, TableCat::instance().GetObtainValue(NEW_CAT) - 1);
+    UserStorage::NextPlayer = NEW_CAT;
+    ASSERT_EQ(UserStorage::TotalStar + 3, TableLevelPack::instance().GetData(2).UnlockValue);
+    game.EnterStage(1, 20);
     game.SolveStage();
     game.WaitForPopup(clear);
-    game.Publisher().video = ScriptedPublisher::Video::EndsLate;
-    game.Publisher().lateSeconds = 3;
+    game.Publisher().video = ScriptedPublisher::Video::Hangs;
     game.Wait(1.6);
     game.Tap("clear/BtnReward");
-    game.WaitUntil([&] { return !game.IsShown("SystemCard/Backdrop") && game.CanTap("clear/BtnNext"); },
-                   "the moment between the video and its gift");
-    game.Tap("clear/Card/DailySlide/BtnDaily/On");
-    game.TapWhenReady("dailyPuzzleEnter/Card/BtnStart");
-    game.WaitForScreen(SceneType::DailyPuzzle);
-    game.WaitForPopup(hintStageReward);
-    game.Wait(10);
-    EXPECT_EQ(game.Screen(), SceneType::DailyPuzzle);
+    game.WaitUntil([&] { return !game.IsShown("SystemCard/Backdrop"); }, "the video's card to go");
+    game.Manager().ClosePopupWithoutTween(clear);
+    game.TapWhenReady("adLoadingFail/BtnOK");
+    game.Wait(5);
     EXPECT_EQ(game.TopPopup(), none);
+    EXPECT_FALSE(UserStorage::HasCat(NEW_CAT));
+    EXPECT_TRUE(game.Manager().IsLevelLocked(2));
+
+    std::vector<PopupType> shown;
+    const auto playTheNextStage = [&](int puzzleID) {
+        shown.clear();
+        UserStorage::NextPlayer = NEXT_STAGE_CAT;
+        game.EnterStage(1, puzzleID);
+        ASSERT_EQ(UserStorage::CurPlayer.Get(), NEXT_STAGE_CAT);
+        game.SolveStage();
+        game.WaitForPopup(clear);
+        for (int frame = 0; frame < 30 * 60; ++frame) {
+            const PopupType top = game.TopPopup();
+            if (top != clear && top != none && (shown.empty() || shown.back() != top))
+                shown.push_back(top);
+            if (top == levelUnlockConfirm && game.CanTap("levelUnlockConfirm/BtnLater"))
+                game.Tap("levelUnlockConfirm/BtnLater");
+            else if (top == itemReward && game.CanTap("itemReward/BtnClose"))
+                game.Tap("itemReward/BtnClose");
+            else if (top != clear && top != none && top != levelUnlockConfirm && top != itemReward)
+                game.Manager().ClosePopupWithoutTween(top);
+            game.Step();
+        }
+        game.Manager().ClosePopupWithoutTween(clear);
+    };
+
+    playTheNextStage(21);
+    const auto position = [&](PopupType type) { return std::ranges::find(shown, type) - shown.begin(); };
+    EXPECT_LT(position(levelUp), position(playerReward));
+    EXPECT_LT(position(playerReward), position(levelUnlockConfirm));
+    EXPECT_LT(position(levelUnlockConfirm), std::ssize(shown));
+    EXPECT_EQ(UserStorage::GetCatLevel(GROWN_CAT), 2);
+    EXPECT_TRUE(UserStorage::HasCat(NEW_CAT));
+    EXPECT_EQ(UserStorage::GetFriendShip(NEW_CAT), 2) << "a price of 5, from the 7 that three stars made";
+    EXPECT_FALSE(game.Manager().IsLevelLocked(2));
+
+    playTheNextStage(22);
+    for (const PopupType given : {levelUp, playerReward, levelUnlockConfirm})
+        EXPECT_EQ(std::ranges::count(shown, given), 0) << NameOf(given) << " came twice";
+    EXPECT_EQ(UserStorage::GetCatLevel(GROWN_CAT), 2);
 }
 
 // A member, a player with an interstitial due and one who was offered it within the hour are spared it.

@@ -1,3 +1,4 @@
+#include "engine/host/Application.h"
 #include "engine/host/Bridge.h"
 #include "engine/scene/Scene.h"
 #include "foundation/events/EventBus.h"
@@ -112,6 +113,43 @@ TEST_F(Ads, AnErrorFreesTheScreenAndAnswersNobody) {
     game.Step(2);
     EXPECT_EQ(game.TopPopup(), PopupType::none);
     EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
+}
+
+// A library may end a video without saying which ad it was, or not at all. While a rewarded video runs, an end that
+// says nothing is its end; an error that says nothing is its end only when no other ad runs; and one that never ends
+// is given up a moment after the game is back in front, or at the latest a minute and a half after it started.
+TEST_F(Ads, AVideoThatHasStartedAlwaysEnds) {
+    AdsManager& ads = AdsManager::instance();
+    RequestVideo(Video::EndsUntyped);
+    game.Wait(3);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(ads.IsRewardVideoRunning());
+    EXPECT_EQ(game.TopPopup(), PopupType::none);
+
+    answers.clear();
+    RequestVideo(Video::Hangs);
+    game.Wait(0.5);
+    ads.ForceShowInterstitial({}, AdLocation::exit);
+    Engine::Bridge::SendMessage("QWSdkCallback", "callback", R"({"action":"ad_error","jsonData":{"ad_id":"exit"}})");
+    game.Step(2);
+    EXPECT_TRUE(ads.IsRewardVideoRunning()) << "the error may be the interstitial's";
+    game.Wait(AdsManager::LATE_END_GRACE - 1);
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoading) << "the game still waits for a late end";
+    game.Wait(1.5);
+    game.TapWhenReady("adLoadingFail/BtnOK");
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(ads.IsRewardVideoRunning());
+
+    // The game never comes back in front.
+    answers.clear();
+    RequestVideo(Video::Hangs);
+    Engine::Application::SetFocus(false);
+    game.Wait(AdsManager::LONGEST_VIDEO - 2);
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
+    game.Wait(3);
+    Engine::Application::SetFocus(true);
+    game.TapWhenReady("adLoadingFail/BtnOK");
+    EXPECT_THAT(answers, ElementsAre(false));
 }
 
 TEST_F(Ads, AMalformedAnswerIsLoggedAndDropped) {

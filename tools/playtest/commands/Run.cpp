@@ -63,12 +63,18 @@ void PrintState(GameDriver& game, const Arguments&) {
 
 void SetVideo(GameDriver& game, const Arguments& words) {
     using enum ScriptedPublisher::Video;
-    static constexpr std::pair<std::string_view, ScriptedPublisher::Video> KINDS[] = {
-        {"plays", Plays}, {"fails", Fails}, {"never", NeverAnswers}, {"late", PlaysLate}};
-    const auto kind = std::ranges::find(KINDS, words[0], &std::pair<std::string_view, ScriptedPublisher::Video>::first);
-    if (kind == std::end(KINDS) || (words.size() > 1) != (kind->second == PlaysLate))
-        throw Engine::Error("a video plays, fails, never (starts) or is late SECONDS");
-    game.Publisher().video = kind->second;
+    static constexpr struct {
+        std::string_view word;
+        ScriptedPublisher::Video video;
+        bool timed;
+    } KINDS[] = {{"plays", Plays, false},        {"fails", Fails, false},       {"never", NeverAnswers, false},
+                 {"late", PlaysLate, true},      {"ends-late", EndsLate, true}, {"hangs", Hangs, false},
+                 {"untyped", EndsUntyped, false}};
+    const auto kind = std::ranges::find(KINDS, words[0], &std::ranges::range_value_t<decltype(KINDS)>::word);
+    if (kind == std::end(KINDS) || (words.size() > 1) != kind->timed)
+        throw Engine::Error("a video plays, fails, never (starts), hangs, ends untyped, is late SECONDS or ends-late "
+                            "SECONDS");
+    game.Publisher().video = kind->video;
     if (words.size() > 1)
         game.Publisher().lateSeconds = Duration(words[1]);
 }
@@ -87,6 +93,7 @@ constexpr Command COMMANDS[] = {
     {"lid", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Sleep(Duration(words[0])); }},
     {"video", "HOW", SetVideo},
     {"video", "late SECONDS", SetVideo},
+    {"video", "ends-late SECONDS", SetVideo},
     {"tap", "PATH", [](GameDriver& game, const Arguments& words) { game.Tap(words[0]); }},
     {"tap", "X Y", [](GameDriver& game, const Arguments& words) { game.TapAt(Point(words, 0)); }},
     {"drag", "PATH DX DY",
@@ -110,8 +117,10 @@ std::string Usage() {
 
   wait runs the frames as fast as it can; idle runs them in real time, for a time server's answer to arrive.
   lid sleeps the computer with the game open: the clocks move on, and no frame runs.
-  video sets how the videos asked for from now on go. HOW is plays, fails (the publisher reports an error) or
-  never (it never starts, nor answers); late SECONDS plays it after that many seconds.
+  video sets how the videos asked for from now on go. HOW is plays, fails (the publisher reports an error),
+  never (it never starts, nor answers), hangs (its card plays, and no end ever comes) or untyped (its card plays,
+  and its end does not say which kind of ad it was); late SECONDS plays it after that many seconds, and ends-late
+  SECONDS sends its end that many seconds after its card has gone.
 
 Time servers (--time-server, in the order given; each is asked once, for 3 s of real time):
   answers       answers at once, with the game's clock

@@ -34,6 +34,11 @@ void ScriptedPublisher::OnCall(const std::string& method, const std::vector<std:
     calls.push_back({method, arguments});
 }
 
+void ScriptedPublisher::ShowCard(const Ad& ad) {
+    Desktop::SystemCard::ShowFor(VIDEO_SECONDS, "desktop.video");
+    Answer(ad, "ad_play");
+}
+
 void ScriptedPublisher::PlayVideo(const Ad& ad) {
     switch (video) {
     case Video::Plays:
@@ -52,9 +57,15 @@ void ScriptedPublisher::PlayVideo(const Ad& ad) {
         Later(VIDEO_SECONDS, [ad] { Answer(ad, "ad_over"); });
         break;
     case Video::EndsLate:
-        Desktop::SystemCard::ShowFor(VIDEO_SECONDS, "desktop.video");
-        Answer(ad, "ad_play");
+        ShowCard(ad);
         Later(VIDEO_SECONDS + lateSeconds, [ad] { Answer(ad, "ad_over"); });
+        break;
+    case Video::Hangs:
+        ShowCard(ad);
+        break;
+    case Video::EndsUntyped:
+        ShowCard(ad);
+        Later(VIDEO_SECONDS, [ad] { Answer({.id = ad.id}, "ad_over"); });
         break;
     }
 }

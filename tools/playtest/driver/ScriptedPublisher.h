@@ -17,6 +17,10 @@ public:
         EndsTwice,
         // Plays, but its "ad_over" comes `lateSeconds` after the card has gone, as a slow phone's might.
         EndsLate,
+        // Plays, and nothing ever comes after its "ad_play".
+        Hangs,
+        // Plays, and its "ad_over" does not say which kind of ad it was about.
+        EndsUntyped,
     };
 
     struct Call {
@@ -38,4 +42,6 @@ public:
 private:
     void OnCall(const std::string& method, const std::vector<std::string>& arguments) override;
     void PlayVideo(const Ad& ad) override;
+    // The video's card, and its "ad_play"; the end is up to the caller.
+    static void ShowCard(const Ad& ad);
 };

@@ -156,8 +156,15 @@ void Monkey::ChangeConnection() {
 void Monkey::ChangeVideos() {
     using enum ScriptedPublisher::Video;
     static constexpr std::pair<ScriptedPublisher::Video, std::string_view> KINDS[] = {
-        {Plays, "play"},          {Plays, "play"},          {Fails, "fail"},        {NeverAnswers, "never answer"},
-        {PlaysLate, "play late"}, {EndsTwice, "end twice"}, {EndsLate, "end late"},
+        {Plays, "play"},
+        {Plays, "play"},
+        {Fails, "fail"},
+        {NeverAnswers, "never answer"},
+        {PlaysLate, "play late"},
+        {EndsTwice, "end twice"},
+        {EndsLate, "end late"},
+        {Hangs, "hang"},
+        {EndsUntyped, "end untyped"},
     };
     const auto [video, name] = dice.Pick(KINDS);
     game.Publisher().video = video;
