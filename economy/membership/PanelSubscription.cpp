@@ -21,6 +21,9 @@ const std::vector<Product> PLANS{
     {Constants::PID_SUBS_Y_1, "Subs_Y1"},
 };
 
+// Says what the first plan costs.
+constexpr std::string_view GUIDE_KEY = "QJ_UI_0175";
+
 void OpenLink(std::string_view textKey) {
     Engine::Phone::Current().OpenUrl(Engine::Localization::Get(textKey));
 }
@@ -49,9 +52,9 @@ void PanelSubscription::Init(PopupType type) {
 void PanelSubscription::Open(Action onFinishOpening, Action onClose) {
     PopupBase::Open(std::move(onFinishOpening), std::move(onClose));
     UserStorage::SubsPopupOpenDate = TimeUtil::Now().ToShortTimeString();
-    lblGuide->SetKey("QJ_UI_0175", PLANS.front().Price());
+    lblGuide->SetTextFrom([] { return Engine::Localization::Format(GUIDE_KEY, PLANS.front().Price()); });
     for (const auto& item : items)
-        item->SetPrice(PLANS.at(item->GetID()).Price());
+        item->SetPrice(PLANS.at(item->GetID()));
 }
 
 void PanelSubscription::OnClick_Item(int index) {

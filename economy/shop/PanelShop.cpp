@@ -99,14 +99,14 @@ void PanelShop::Open(Action onFinishOpening, Action onClose) {
 void PanelShop::SetShelf(const Shelf& shelf, PuzzleRewardType type) {
     for (const auto& item : shelf.items) {
         const Product& pack = PacksOf(type).at(item->GetID());
-        item->SetPrice(pack.Price());
+        item->SetPrice(pack);
         item->SetAmount(pack.amount);
     }
 }
 
 void PanelShop::SetNoAdsButton() {
     btnNoAds->Show(!UserStorage::NoAds);
-    lblNoAdsPrice->SetText(NO_ADS.Price());
+    NO_ADS.ShowPrice(*lblNoAdsPrice);
 }
 
 void PanelShop::SetCurGoodsInfo() {

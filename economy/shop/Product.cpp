@@ -1,6 +1,7 @@
 #include "economy/shop/Product.h"
 
 #include "engine/host/Phone.h"
+#include "engine/ui/Label.h"
 #include "foundation/events/EventBus.h"
 #include "foundation/settings/Constants.h"
 #include "shell/manager/GameManager.h"
@@ -9,6 +10,10 @@
 
 std::string Product::Price() const {
     return Engine::Phone::Current().PriceOf(std::string(key));
+}
+
+void Product::ShowPrice(Engine::Label& label) const {
+    label.SetTextFrom([product = *this] { return product.Price(); });
 }
 
 void Product::Take(std::function<void(std::string_view)> onTaken) const {

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopItem.h"
 
+#include "economy/shop/Product.h"
 #include "engine/host/Phone.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Label.h"
@@ -21,9 +22,9 @@ void ShopItem::Init(int id, std::function<void(int)> onClick) {
     btn->onClick = [this] { OnClick_Item(); };
 }
 
-void ShopItem::SetPrice(std::string price) {
-    if (!price.empty())
-        lblPrice->SetText(std::move(price));
+void ShopItem::SetPrice(const Product& product) {
+    if (!product.Price().empty())
+        product.ShowPrice(*lblPrice);
 }
 
 void ShopItem::SetAmount(int amount) {

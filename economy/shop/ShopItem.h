@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct Product;
+
 namespace Engine {
 class Label;
 class UiButton;
@@ -16,8 +18,8 @@ public:
     void Init(int id, std::function<void(int id)> onClick);
     int GetID() const { return id; }
 
-    // An empty text leaves the label as it is.
-    void SetPrice(std::string price);
+    // While the store has no price for it, the label stays as it is.
+    void SetPrice(const Product& product);
     void SetAmount(int amount);
 
 private:

@@ -88,7 +88,8 @@ void PanelClearBase::SetResult(Tarnex::GameClearResult result) {
 
 void PanelClearBase::SetMove(int totalMove) {
     if (lblMove)
-        lblMove->SetText(fmt::format("{}: {}", Engine::Localization::Get(MOVES_KEY), totalMove));
+        lblMove->SetTextFrom(
+            [totalMove] { return fmt::format("{}: {}", Engine::Localization::Get(MOVES_KEY), totalMove); });
 }
 
 void PanelClearBase::SetButtonsActive(bool enabled) {

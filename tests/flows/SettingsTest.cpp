@@ -86,6 +86,30 @@ TEST(Language, ASwitchRegroupsTheDigitsOfTheNumbersOnShow) {
     }
 }
 
+// The clear popup stays open under the cat list and the settings, and its line of moves follows the switch too.
+TEST(Language, ASwitchRewritesTheMovesOfTheClearPopupUnderTheSettings) {
+    GameDriver game(Save().AtStage(1, 12));
+    game.EnterStage(1, 12);
+    const int moves = game.SolveStage();
+    game.WaitForPopup(PopupType::clear);
+    game.TapWhenReady("clear/BtnInven");
+    EXPECT_EQ(game.Text("clear/Moves"), fmt::format("步数: {}", moves));
+
+    game.TapWhenReady("inventory/BtnOption");
+    game.TapWhenReady("option/BtnLanguage");
+    for (const auto& [language, word] : {std::pair{"ru", "Ходы"}, {"vi", "Số bước"}}) {
+        game.TapWhenReady(fmt::format("language/{}", language));
+        game.Step();
+        EXPECT_EQ(game.Text("clear/Moves"), fmt::format("{}: {}", word, moves)) << language;
+    }
+    game.Tap("language/BtnClose");
+    game.Tap("option/BtnClose");
+    game.TapWhenReady("inventory/BtnClose");
+    game.WaitUntilHidden("inventory", 3);
+    EXPECT_EQ(game.TopPopup(), PopupType::clear);
+    EXPECT_EQ(game.Text("clear/Moves"), fmt::format("Số bước: {}", moves));
+}
+
 TEST(Options, TheLanguageAndTheSwitchesOutliveARestart) {
     const TemporaryFolder save;
     const GameOptions options{.driver = {.folder = save.Path()}};

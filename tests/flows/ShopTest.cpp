@@ -7,7 +7,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tools/playtest/game/GameDriver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -62,6 +62,21 @@ TEST(Shop, AStoreThatRefusesOrIsNotReadyGrantsNothing) {
     game.WaitForPopup(PopupType::notice);
     EXPECT_EQ(game.Phone().purchases.size(), 1u);
     EXPECT_EQ(UserStorage::Hint.Get(), 0);
+}
+
+// The desktop's store writes its prices in the player's language.
+TEST(Shop, ItsPricesAndThePlansFollowASwitchOfLanguage) {
+    GameDriver game(Player());
+    game.Popups().ForceOpen(PopupType::shop);
+    MembershipButton::OpenSubscription({});
+    game.WaitForPopup(PopupType::subscription);
+    const char* prices[] = {"shop/Hint1/Take/Label", "shop/NoAdsPrice", "subscription/Monthly/Take/Label"};
+    for (const auto& [language, free] : {std::pair{"en", "Free"}, {"ru", "Бесплатно"}}) {
+        UserStorage::Language = language;
+        for (const char* price : prices)
+            EXPECT_EQ(game.Text(price), free) << price;
+        EXPECT_THAT(game.Text("subscription/Guide"), testing::HasSubstr(free));
+    }
 }
 
 void ClaimMemberReward(GameDriver& game) {
