@@ -32,6 +32,7 @@ void Font::DeclareFields(Fields& fields) {
     fields.Add("family", family);
     fields.Add("weight", weight);
     fields.Add("replacement", replacementPath);
+    fields.Add("ellipsis", ellipsisFamily);
 }
 
 } // namespace Engine

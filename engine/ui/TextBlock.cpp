@@ -71,6 +71,18 @@ void KeepWordsWhole(PangoAttrList& attributes, std::string_view text) {
     }
 }
 
+// The Latin faces that come first in a family list draw the ellipsis small and on the baseline, which looks lost
+// after full-width ideographs.
+void SetEllipsesIn(PangoAttrList& attributes, std::string_view text, const std::string& family) {
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    for (std::size_t at = text.find(ELLIPSIS); at != std::string_view::npos; at = text.find(ELLIPSIS, at + 1)) {
+        PangoAttribute* face = pango_attr_family_new(family.c_str());
+        face->start_index = at;
+        face->end_index = at + ELLIPSIS.size();
+        pango_attr_list_insert(&attributes, face);
+    }
+}
+
 // A text in Pango's hands, broken into lines for one font size at a time.
 class Lines {
 public:
@@ -89,6 +101,8 @@ public:
         pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
         if (language == "ko" || language == "th")
             KeepWordsWhole(*attributes, valid.get());
+        if (!style.font->EllipsisFamily().empty())
+            SetEllipsesIn(*attributes, valid.get(), style.font->EllipsisFamily());
         pango_layout_set_attributes(layout.get(), attributes.get());
     }
 

@@ -139,6 +139,37 @@ TEST_F(Labels, EveryScriptSitsInTheMiddleOfItsLine) {
     }
 }
 
+// Chinese and Japanese set it full width in the middle of the line; a Latin face sets it on the baseline.
+TEST_F(Labels, TheEllipsisSitsWhereItsLanguageSetsIt) {
+    const struct {
+        const char* font;
+        const char* language;
+        bool inTheMiddle;
+    } cases[] = {
+        {"Font_Normal_ja", "ja", true},    {"Font_Header_ja", "ja", true},  {"Font_Normal_zh", "zh-cn", true},
+        {"Font_Header_zh", "zh-tw", true}, {"Font_Normal_ko", "ko", false}, {"Font_Normal_latin", "en", false},
+        {"Font_Normal_no", "ru", false},
+    };
+    Font& reference = Font::Get("Fonts/FontRef_Normal");
+    for (const auto& [font, language, inTheMiddle] : cases) {
+        SCOPED_TRACE(font);
+        reference.SetReplacement(Font::Get(fmt::format("Fonts/Local/{}", font)));
+        Localization::SetLanguage(language);
+        Make("text=\"\u2026\" size=\"60\"");
+        const Rect ink = Ink();
+        if (inTheMiddle)
+            EXPECT_NEAR(ink.Center().y, 0, 5);
+        else
+            EXPECT_LT(ink.Center().y, -12);
+        // Letters and figures keep the Latin face either way.
+        Make(R"(text="Cat 42" size="60")");
+        const Image latin = Shot();
+        reference.SetReplacement(Font::Get("Fonts/Local/Font_Normal_latin"));
+        EXPECT_EQ(Shot().Bytes(), latin.Bytes());
+    }
+    reference.SetReplacement(Font::Get("Fonts/Local/Font_Normal_latin"));
+}
+
 TEST_F(Labels, AlignInTheBoxThatThePivotPlaces) {
     Make(R"(text="HH" width="200" height="100" pivot="0 1" align="right")");
     EXPECT_NEAR(Ink().max.x, 200, 4);
