@@ -49,7 +49,7 @@ void PanelSubscription::Init(PopupType type) {
 void PanelSubscription::Open(Action onFinishOpening, Action onClose) {
     PopupBase::Open(std::move(onFinishOpening), std::move(onClose));
     UserStorage::SubsPopupOpenDate = TimeUtil::Now().ToShortTimeString();
-    lblGuide->SetKey("QJ_UI_0175", PLANS.front().Price());
+    lblGuide->SetKey("QJ_UI_0175", PLANS.front().PriceInSentence());
     for (const auto& item : items)
         item->SetPrice(PLANS.at(item->GetID()).Price());
 }

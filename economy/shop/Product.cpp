@@ -11,6 +11,10 @@ std::string Product::Price() const {
     return Engine::Phone::Current().PriceOf(std::string(key));
 }
 
+std::string Product::PriceInSentence() const {
+    return Engine::Phone::Current().PriceInSentence(std::string(key));
+}
+
 void Product::Take(std::function<void(std::string_view)> onTaken) const {
     EventBus::Dispatch(GameEventType::ClickProduct,
                        std::map<std::string, std::string>{{"name", name}, {"price", Price()}});

@@ -13,6 +13,8 @@ struct Product {
     int amount = 0;
 
     std::string Price() const;
+    // The price as it reads within a sentence.
+    std::string PriceInSentence() const;
 
     // Asks the store for it. `onTaken` runs only once it has been handed over.
     void Take(std::function<void(std::string_view key)> onTaken) const;

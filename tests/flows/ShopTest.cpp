@@ -95,6 +95,15 @@ TEST(Membership, APlanBringsOneRewardADay) {
     EXPECT_EQ(UserStorage::Coin.Get(), 400);
 }
 
+TEST(Membership, TheGuideWritesTheDesktopsPriceAsAWordWithinItsSentence) {
+    GameDriver game(Player().InLanguage("ru"));
+    MembershipButton::OpenSubscription({});
+    game.WaitForPopup(PopupType::subscription);
+    EXPECT_TRUE(game.Text("subscription/Guide").starts_with("Цена недели в клубе: бесплатно\n"))
+        << game.Text("subscription/Guide");
+    EXPECT_EQ(game.Text("subscription/Weekly/Take/Label"), "Бесплатно");
+}
+
 TEST(Bank, OpensAtTheFirstPerfectClearThenEveryThirdAndPaysWhenFull) {
     GameDriver game(Player());
     BankOpener& opener = game.Get("GameManager").Get<BankOpener>();
