@@ -71,6 +71,10 @@ std::string DesktopPhone::PriceOf(const std::string&) const {
     return Engine::Localization::Get("desktop.free");
 }
 
+std::string DesktopPhone::PriceInSentence(const std::string&) const {
+    return Engine::Localization::Get("desktop.free.in_sentence");
+}
+
 void DesktopPhone::Purchase(const std::string&, std::function<void(bool)> answer) {
     Engine::Call(std::move(answer), true);
 }

@@ -24,6 +24,7 @@ public:
     // Everything in the shop is free, and granted at once.
     bool IsStoreReady() const override { return true; }
     std::string PriceOf(const std::string& product) const override;
+    std::string PriceInSentence(const std::string& product) const override;
     void Purchase(const std::string& product, std::function<void(bool success)> answer) override;
 
 protected:

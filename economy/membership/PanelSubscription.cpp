@@ -52,7 +52,7 @@ void PanelSubscription::Init(PopupType type) {
 void PanelSubscription::Open(Action onFinishOpening, Action onClose) {
     PopupBase::Open(std::move(onFinishOpening), std::move(onClose));
     UserStorage::SubsPopupOpenDate = TimeUtil::Now().ToShortTimeString();
-    lblGuide->SetTextFrom([] { return Engine::Localization::Format(GUIDE_KEY, PLANS.front().Price()); });
+    lblGuide->SetTextFrom([] { return Engine::Localization::Format(GUIDE_KEY, PLANS.front().PriceInSentence()); });
     for (const auto& item : items)
         item->SetPrice(PLANS.at(item->GetID()));
 }

@@ -12,6 +12,10 @@ std::string Product::Price() const {
     return Engine::Phone::Current().PriceOf(std::string(key));
 }
 
+std::string Product::PriceInSentence() const {
+    return Engine::Phone::Current().PriceInSentence(std::string(key));
+}
+
 void Product::ShowPrice(Engine::Label& label) const {
     label.SetTextFrom([product = *this] { return product.Price(); });
 }

@@ -17,6 +17,8 @@ struct Product {
     int amount = 0;
 
     std::string Price() const;
+    // The price as it reads within a sentence.
+    std::string PriceInSentence() const;
     // Shows the price on the label, and asks for it again after a change of language, which may change how the store
     // writes it.
     void ShowPrice(Engine::Label& label) const;

@@ -78,6 +78,8 @@ public:
     virtual bool IsStoreReady() const { return false; }
     // The store's own price text, and taking a product from it.
     virtual std::string PriceOf(const std::string& /*product*/) const { return ""; }
+    // The same price where it stands inside a sentence; a word such as "free" may take a small letter there.
+    virtual std::string PriceInSentence(const std::string& product) const { return PriceOf(product); }
     virtual void Purchase(const std::string& /*product*/, std::function<void(bool success)> answer) { answer(false); }
 };
 

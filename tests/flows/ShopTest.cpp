@@ -71,11 +71,17 @@ TEST(Shop, ItsPricesAndThePlansFollowASwitchOfLanguage) {
     MembershipButton::OpenSubscription({});
     game.WaitForPopup(PopupType::subscription);
     const char* prices[] = {"shop/Hint1/Take/Label", "shop/NoAdsPrice", "subscription/Monthly/Take/Label"};
-    for (const auto& [language, free] : {std::pair{"en", "Free"}, {"ru", "Бесплатно"}}) {
-        UserStorage::Language = language;
+    const struct {
+        const char* language;
+        const char* free;
+        // Within a sentence, Russian writes it in lower case.
+        const char* freeInSentence;
+    } cases[] = {{"en", "Free", "Free"}, {"ru", "Бесплатно", "бесплатно"}};
+    for (const auto& row : cases) {
+        UserStorage::Language = row.language;
         for (const char* price : prices)
-            EXPECT_EQ(game.Text(price), free) << price;
-        EXPECT_THAT(game.Text("subscription/Guide"), testing::HasSubstr(free));
+            EXPECT_EQ(game.Text(price), row.free) << price;
+        EXPECT_THAT(game.Text("subscription/Guide"), testing::HasSubstr(row.freeInSentence));
     }
 }
 
@@ -108,6 +114,15 @@ TEST(Membership, APlanBringsOneRewardADay) {
     EXPECT_FALSE(UserStorage::HasCat(30));
     EXPECT_EQ(UserStorage::Hint.Get(), 20);
     EXPECT_EQ(UserStorage::Coin.Get(), 400);
+}
+
+TEST(Membership, TheGuideWritesTheDesktopsPriceAsAWordWithinItsSentence) {
+    GameDriver game(Player().InLanguage("ru"));
+    MembershipButton::OpenSubscription({});
+    game.WaitForPopup(PopupType::subscription);
+    EXPECT_TRUE(game.Text("subscription/Guide").starts_with("Цена недели в клубе: бесплатно\n"))
+        << game.Text("subscription/Guide");
+    EXPECT_EQ(game.Text("subscription/Weekly/Take/Label"), "Бесплатно");
 }
 
 TEST(Bank, OpensAtTheFirstPerfectClearThenEveryThirdAndPaysWhenFull) {

@@ -40,6 +40,10 @@ std::string ScriptedPhone::PriceOf(const std::string& product) const {
     return Desktop::DesktopPhone().PriceOf(product);
 }
 
+std::string ScriptedPhone::PriceInSentence(const std::string& product) const {
+    return Desktop::DesktopPhone().PriceInSentence(product);
+}
+
 void ScriptedPhone::Purchase(const std::string& product, std::function<void(bool)> answer) {
     purchases.push_back(product);
     Engine::Call(std::move(answer), purchasesSucceed);

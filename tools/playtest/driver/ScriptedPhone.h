@@ -56,6 +56,7 @@ public:
 
     bool IsStoreReady() const override { return storeReady; }
     std::string PriceOf(const std::string& product) const override;
+    std::string PriceInSentence(const std::string& product) const override;
     void Purchase(const std::string& product, std::function<void(bool success)> answer) override;
 
 private:
