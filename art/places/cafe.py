@@ -209,6 +209,13 @@ def _candle(light):
                  shape("M0-44q8 8 0 14-8-6 0-14Z", light.window(YELLOW)), ellipse(0, 0, 12, 3, "#d9b45a"))
 
 
+def _back_counter():
+    """The serving counter against the back wall, its front running down behind the counter at the front."""
+    return group(rect(236, 122, 248, 150, "#a06e5a"),
+                 (rect(x, 140, 70, 112, darker("#a06e5a", 0.1), 6) for x in (245, 325, 405)),
+                 rect(226, 114, 268, 10, WOOD, 4))
+
+
 def snack(light):
     """Midnight Snack: the café shut and dark but for one lamp left on over the counter, and a glass of milk and a
     plate of buns set out under it for whoever pads in."""
@@ -216,15 +223,17 @@ def snack(light):
     trail = ((180, 1236), (212, 1262), (248, 1240), (282, 1266), (318, 1246))
     supper = group(place(_glass_of_milk(), -30, -94, 0.8), place(_plate_of_buns(), 32, -94, 0.8),
                    place(_candle(light), -4, -94))
+    # The lamp, the snack and the clock keep to the strip that the stage screen leaves open above the board: the lamp
+    # hangs between the two plates of the top bar, and the clock and the picture stand clear of the buttons.
     return group(
         _night_out(light), _walls("#6a6aa8", "#62629e", "#5a7ab0"),
-        place(_shelf(_jar(COCOA), _cup(BLUE), _teapot("#9b86d8"), _cup(PINK), _jar("#e0a05a")), 360, -34),
-        place(_clock(12), 250, 40, 0.9), place(_fish_picture(), 470, 40),
-        (place(_unlit_pendant(drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
+        place(_shelf(_jar(COCOA), _cup(BLUE), _teapot("#9b86d8"), _jar("#e0a05a")), 360, -34),
+        (place(_unlit_pendant(-90), x) for x in (60, 660)),
+        place(_clock(12), 176, 132), place(_fish_picture(), 552, 128),
         _floor("#6e6284", "#5e5478", "#a06e5a"),
-        light.halo(360, 170, 260), light.halo(360, 270, 200), place(_pendant(light, 96), 360),
-        place(_glass_of_milk(), 326, 268, 1.3), place(_plate_of_buns(), 404, 268, 1.2),
-        (place(paw(WHITE), x, 262, 0.4, 90) for x in (470, 500, 530, 560)),
+        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(),
+        place(_glass_of_milk(), 330, 116, 1.15), place(_plate_of_buns(), 388, 116),
+        (place(paw(WHITE), x, 111, 0.35, 90) for x in (440, 464, 488)),
         place(_pot_plant(), 50, 268, 0.8), place(_pot_plant(), 670, 268, 0.8),
         (shape(f"M{x} 1050l{w} 0l-60 420h{-w}Z", moonlight, opacity=0.1) for x, w in ((40, 130), (560, 130))),
         place(_saucer(), 120, 1252, 1.2), (place(paw(WHITE), x, y, 0.7, 70 - i * 6) for i, (x, y) in enumerate(trail)),
