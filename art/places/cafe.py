@@ -51,8 +51,10 @@ def _pot_plant():
     return group(leaves, shape("M-20-32h40L15 0h-30Z", "#d98a66"), rect(-23, -36, 46, 9, "#e9a380", 4))
 
 
-def _shelf(*things):
-    return group((place(thing, x) for thing, x in zip(things, spread(-130, 130, len(things)))),
+def _shelf(*things, spots=None):
+    """A wall shelf; what stands on it is spread evenly along it unless `spots` says where."""
+    spots = spots or spread(-130, 130, len(things))
+    return group((place(thing, x) for thing, x in zip(things, spots)),
                  line("M-130 8v14M130 8v14", COCOA, 6), rect(-170, 0, 340, 10, WOOD, 4))
 
 
@@ -310,13 +312,20 @@ def _cream_puff(scale=1):
                  scale=scale)
 
 
+def _puff_pile():
+    return place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
+
+
 def _croquembouche(rows=6):
-    """A cone of cream puffs, wound with spun sugar."""
+    """A cone of cream puffs on its plate, wound with spun sugar; the plate and the strands are as wide as the cone."""
+    size = rows / 6
     puffs = (place(_cream_puff(0.9), (i - (rows - row - 1) / 2) * 26, -row * 20)
              for row in range(rows) for i in range(rows - row))
-    sugar = line("M-70-10q70-30 130-30M-56-40q56-24 100-24M-40-70q40-18 70-18M-24-100q24-12 44-12",
+    strands = ((-70, -10, 70, -30, 130, -30), (-56, -40, 56, -24, 100, -24), (-40, -70, 40, -18, 70, -18),
+               (-24, -100, 24, -12, 44, -12))
+    sugar = line("".join("M{:g} {:g}q{:g} {:g} {:g} {:g}".format(*(n * size for n in strand)) for strand in strands),
                  "#ffe6a0", 2.5, opacity=0.9)
-    return group(ellipse(0, 4, 86, 9, CHINA), puffs, sugar, circle(0, -rows * 20 - 6, 6, PINK))
+    return group(ellipse(0, 4, 86 * size, 9, CHINA), puffs, sugar, circle(0, -rows * 20 - 6, 6, PINK))
 
 
 def _lane():
@@ -333,14 +342,17 @@ def puffs(light):
     """Cream Puff Lane, on an autumn afternoon: a patisserie with puffs on every shelf, and leaves blowing past."""
     return group(
         _lane(), _walls("#f6d6cc", "#efc8bc", "#c0703a"),
-        place(_shelf(*(place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
-                       for _ in range(5))), 360, -34),
-        place(_shelf(_jar("#e3aa6c"), _croquembouche(3), _teapot("#c0703a"), _croquembouche(3), _jar(PINK)), 360, 132),
+        place(_shelf(*(_puff_pile() for _ in range(5))), 360, -34),
+        # The tall cone stands where the stage screen shows it whole, rising between the two plates of the top bar,
+        # and what stands beside it is low enough to show under them.
+        place(_shelf(place(_jar("#e3aa6c"), scale=0.85), _puff_pile(), place(_croquembouche(), scale=0.78),
+                     _puff_pile(), place(_jar(PINK), scale=0.85), spots=(-148, -98, 0, 98, 148)), 356, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
         _floor("#f2dcc4", "#e6c4a4", "#c0703a"),
-        place(_croquembouche(), 360, 268, 1.05),
+        place(_teapot(PINK), 360, 268, 1.1),
         (place(_cream_puff(1.1), x, 268) for x in (200, 230, 490, 520)),
         place(_cup("#c0703a"), 130, 268), place(_cup(PINK), 600, 268), place(_pot_plant(), 50, 268, 0.8),
-        _rug("#c0703a"), place(_table(light), 360, 1380, 1.05),
-        (place(_cream_puff(1.4), x, 1270 - (i % 2) * 16) for i, x in enumerate(spread(300, 420, 4))),
+        _rug("#c0703a"),
+        place(_table(light, group(place(_cup(BLUE), -44, -94, 0.75),
+                                  place(ellipse(0, 0, 34, 6, CHINA) + _puff_pile(), 22, -94, 1.1))), 360, 1380, 1.05),
         place(_pot_plant(), 40, 1300, 1.4), place(_croquembouche(4), 660, 1470, 1.1))
