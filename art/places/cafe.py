@@ -51,8 +51,10 @@ def _pot_plant():
     return group(leaves, shape("M-20-32h40L15 0h-30Z", "#d98a66"), rect(-23, -36, 46, 9, "#e9a380", 4))
 
 
-def _shelf(*things):
-    return group((place(thing, x) for thing, x in zip(things, spread(-130, 130, len(things)))),
+def _shelf(*things, spots=None):
+    """A wall shelf; what stands on it is spread evenly along it unless `spots` says where."""
+    spots = spots or spread(-130, 130, len(things))
+    return group((place(thing, x) for thing, x in zip(things, spots)),
                  line("M-130 8v14M130 8v14", COCOA, 6), rect(-170, 0, 340, 10, WOOD, 4))
 
 
@@ -209,6 +211,13 @@ def _candle(light):
                  shape("M0-44q8 8 0 14-8-6 0-14Z", light.window(YELLOW)), ellipse(0, 0, 12, 3, "#d9b45a"))
 
 
+def _back_counter():
+    """The serving counter against the back wall, its front running down behind the counter at the front."""
+    return group(rect(236, 122, 248, 150, "#a06e5a"),
+                 (rect(x, 140, 70, 112, darker("#a06e5a", 0.1), 6) for x in (245, 325, 405)),
+                 rect(226, 114, 268, 10, WOOD, 4))
+
+
 def snack(light):
     """Midnight Snack: the café shut and dark but for one lamp left on over the counter, and a glass of milk and a
     plate of buns set out under it for whoever pads in."""
@@ -216,15 +225,17 @@ def snack(light):
     trail = ((180, 1236), (212, 1262), (248, 1240), (282, 1266), (318, 1246))
     supper = group(place(_glass_of_milk(), -30, -94, 0.8), place(_plate_of_buns(), 32, -94, 0.8),
                    place(_candle(light), -4, -94))
+    # The lamp, the snack and the clock keep to the strip that the stage screen leaves open above the board: the lamp
+    # hangs between the two plates of the top bar, and the clock and the picture stand clear of the buttons.
     return group(
         _night_out(light), _walls("#6a6aa8", "#62629e", "#5a7ab0"),
-        place(_shelf(_jar(COCOA), _cup(BLUE), _teapot("#9b86d8"), _cup(PINK), _jar("#e0a05a")), 360, -34),
-        place(_clock(12), 250, 40, 0.9), place(_fish_picture(), 470, 40),
-        (place(_unlit_pendant(drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
+        place(_shelf(_jar(COCOA), _cup(BLUE), _teapot("#9b86d8"), _jar("#e0a05a")), 360, -34),
+        (place(_unlit_pendant(-90), x) for x in (60, 660)),
+        place(_clock(12), 176, 132), place(_fish_picture(), 552, 128),
         _floor("#6e6284", "#5e5478", "#a06e5a"),
-        light.halo(360, 170, 260), light.halo(360, 270, 200), place(_pendant(light, 96), 360),
-        place(_glass_of_milk(), 326, 268, 1.3), place(_plate_of_buns(), 404, 268, 1.2),
-        (place(paw(WHITE), x, 262, 0.4, 90) for x in (470, 500, 530, 560)),
+        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(),
+        place(_glass_of_milk(), 330, 116, 1.15), place(_plate_of_buns(), 388, 116),
+        (place(paw(WHITE), x, 111, 0.35, 90) for x in (440, 464, 488)),
         place(_pot_plant(), 50, 268, 0.8), place(_pot_plant(), 670, 268, 0.8),
         (shape(f"M{x} 1050l{w} 0l-60 420h{-w}Z", moonlight, opacity=0.1) for x, w in ((40, 130), (560, 130))),
         place(_saucer(), 120, 1252, 1.2), (place(paw(WHITE), x, y, 0.7, 70 - i * 6) for i, (x, y) in enumerate(trail)),
@@ -301,13 +312,20 @@ def _cream_puff(scale=1):
                  scale=scale)
 
 
+def _puff_pile():
+    return place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
+
+
 def _croquembouche(rows=6):
-    """A cone of cream puffs, wound with spun sugar."""
+    """A cone of cream puffs on its plate, wound with spun sugar; the plate and the strands are as wide as the cone."""
+    size = rows / 6
     puffs = (place(_cream_puff(0.9), (i - (rows - row - 1) / 2) * 26, -row * 20)
              for row in range(rows) for i in range(rows - row))
-    sugar = line("M-70-10q70-30 130-30M-56-40q56-24 100-24M-40-70q40-18 70-18M-24-100q24-12 44-12",
+    strands = ((-70, -10, 70, -30, 130, -30), (-56, -40, 56, -24, 100, -24), (-40, -70, 40, -18, 70, -18),
+               (-24, -100, 24, -12, 44, -12))
+    sugar = line("".join("M{:g} {:g}q{:g} {:g} {:g} {:g}".format(*(n * size for n in strand)) for strand in strands),
                  "#ffe6a0", 2.5, opacity=0.9)
-    return group(ellipse(0, 4, 86, 9, CHINA), puffs, sugar, circle(0, -rows * 20 - 6, 6, PINK))
+    return group(ellipse(0, 4, 86 * size, 9, CHINA), puffs, sugar, circle(0, -rows * 20 - 6, 6, PINK))
 
 
 def _lane():
@@ -324,14 +342,17 @@ def puffs(light):
     """Cream Puff Lane, on an autumn afternoon: a patisserie with puffs on every shelf, and leaves blowing past."""
     return group(
         _lane(), _walls("#f6d6cc", "#efc8bc", "#c0703a"),
-        place(_shelf(*(place(group(_cream_puff(), place(_cream_puff(), 18), place(_cream_puff(), 9, -14)), -9)
-                       for _ in range(5))), 360, -34),
-        place(_shelf(_jar("#e3aa6c"), _croquembouche(3), _teapot("#c0703a"), _croquembouche(3), _jar(PINK)), 360, 132),
+        place(_shelf(*(_puff_pile() for _ in range(5))), 360, -34),
+        # The tall cone stands where the stage screen shows it whole, rising between the two plates of the top bar,
+        # and what stands beside it is low enough to show under them.
+        place(_shelf(place(_jar("#e3aa6c"), scale=0.85), _puff_pile(), place(_croquembouche(), scale=0.78),
+                     _puff_pile(), place(_jar(PINK), scale=0.85), spots=(-148, -98, 0, 98, 148)), 356, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
         _floor("#f2dcc4", "#e6c4a4", "#c0703a"),
-        place(_croquembouche(), 360, 268, 1.05),
+        place(_teapot(PINK), 360, 268, 1.1),
         (place(_cream_puff(1.1), x, 268) for x in (200, 230, 490, 520)),
         place(_cup("#c0703a"), 130, 268), place(_cup(PINK), 600, 268), place(_pot_plant(), 50, 268, 0.8),
-        _rug("#c0703a"), place(_table(light), 360, 1380, 1.05),
-        (place(_cream_puff(1.4), x, 1270 - (i % 2) * 16) for i, x in enumerate(spread(300, 420, 4))),
+        _rug("#c0703a"),
+        place(_table(light, group(place(_cup(BLUE), -44, -94, 0.75),
+                                  place(ellipse(0, 0, 34, 6, CHINA) + _puff_pile(), 22, -94, 1.1))), 360, 1380, 1.05),
         place(_pot_plant(), 40, 1300, 1.4), place(_croquembouche(4), 660, 1470, 1.1))
