@@ -245,12 +245,13 @@ def meadow(light):
         place(tree("#e9a84a", fruit="#d9634a"), 50, 316, 1.04), place(tree("#a7cc6c"), 680, 312, 1.06),
         place(_rails(200), -10, 304), place(_rails(200), 530, 304),
         (place(_catnip(), x, y, 1.1) for x, y in scatter(0, 300, 720, 50, 48, seed=6) if not 60 < x < 230),
-        place(_rolling_cat(), 150, 322, 0.9), place(_sleeping_cat(), 566, 322, 0.8),
+        # Above the board's frame, and clear of the buttons over it.
+        place(_rolling_cat(), 150, 310, 0.9), place(_sleeping_cat(), 548, 312, 0.8),
         shape("M0 1200q180-50 360-10t360-20v320H0Z", "#a2b866"),
         (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field if not (60 < x < 340 and y < 1290)),
         # Below the board, where the buttons leave room even on the shortest screens.
         place(_rolling_cat("#f0a860", "#d9844a"), 250, 1272, 1.05),
-        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
+        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 170, 1398, 1.2),
         place(tree("#e3b95a"), 10, 1500, 1.2))
 
 
