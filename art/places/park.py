@@ -1,5 +1,7 @@
 """The park: logs and hedges on a sandy lawn."""
 
+import random
+
 from places.drawing import box, dashed, gradient, group, inked, scatter, spread
 from places.pieces import FRAME_LINE, THICK, bolted, chequer, framed, shine, solid, studs
 from places.props import (BLOSSOM, IRON, bush, butterfly, fence, flower, ground_shadow, hot_air_balloon, leaf, mushroom,
@@ -245,105 +247,138 @@ def meadow(light):
         place(tree("#e9a84a", fruit="#d9634a"), 50, 316, 1.04), place(tree("#a7cc6c"), 680, 312, 1.06),
         place(_rails(200), -10, 304), place(_rails(200), 530, 304),
         (place(_catnip(), x, y, 1.1) for x, y in scatter(0, 300, 720, 50, 48, seed=6) if not 60 < x < 230),
-        place(_rolling_cat(), 150, 322, 0.9), place(_sleeping_cat(), 566, 322, 0.8),
+        # Above the board's frame, and clear of the buttons over it.
+        place(_rolling_cat(), 150, 310, 0.9), place(_sleeping_cat(), 548, 312, 0.8),
         shape("M0 1200q180-50 360-10t360-20v320H0Z", "#a2b866"),
         (place(_catnip(54), x, y, 1.2 + (y - 1060) / 900) for x, y in field if not (60 < x < 340 and y < 1290)),
         # Below the board, where the buttons leave room even on the shortest screens.
         place(_rolling_cat("#f0a860", "#d9844a"), 250, 1272, 1.05),
-        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 110, 1440, 1.2),
+        place(_haybale(), 620, 1310, 1.2), place(_sleeping_cat("#a0a4b0", "#7f838f"), 170, 1398, 1.2),
         place(tree("#e3b95a"), 10, 1500, 1.2))
 
 
-# The maze's plan runs from -1 to 1 across and from -1, nearest, to 1, farthest, and it is seen from above: its lines
-# meet high in the sky.
-MAZE_HORIZON = 40
 HEDGE = "#36895c"
 FROST_RIM = "#fbfdff"
+FROSTED = mix(HEDGE, FROST_RIM, 0.55)
+
+# The maze is laid out on the ground in cells, from its far side high up to its near side behind the board, and runs
+# on past both edges of the screen. It is seen from above the middle of the screen, so a hedge leans out a little from
+# there and shows the side that faces the middle.
+MAZE_LEFT, MAZE_FAR, MAZE_CELL, MAZE_ROW = -60, 88, 60, 44
+MAZE_COLUMNS, MAZE_ROWS = 14, 6
+HEDGE_HEIGHT, HEDGE_LEAN = 24, 0.0015
+# The heart, two cells across and three deep (columns, then rows from the far side): at the near right, where no
+# button covers it on any screen.
+HEART = ((9, 10), (3, 4, 5))
 
 
-def _seen(across, depth):
-    """Where a point of the maze's plan lands on the screen, and how much nearness shrinks things there."""
-    nearness = 1 / (2.5 + 1.5 * depth)
-    return 360 + 520 * across * nearness, MAZE_HORIZON + 296 * nearness, nearness
+def _lifted(x, y, height):
+    return x + (x - 360) * HEDGE_LEAN * height, y - height
 
 
 def _polygon(points):
     return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
 
 
-def _hedge_block(left, near, right, far, height):
-    """A length of clipped hedge on the plan, seen from above and in front: its face, the side towards the middle,
-    and a top white with frost."""
-    def corner(across, depth, up=0):
-        x, y, nearness = _seen(across, depth)
-        return x, y - up * height * nearness
+def _hedge_box(left, far, right, near):
+    """A clipped hedge standing on a rectangle of the ground: its face, the side towards the middle, and a top white
+    with frost."""
+    def up(x, y):
+        return _lifted(x, y, HEDGE_HEIGHT)
 
-    face = (corner(left, near), corner(right, near), corner(right, near, 1), corner(left, near, 1))
-    top = (corner(left, near, 1), corner(right, near, 1), corner(right, far, 1), corner(left, far, 1))
-    side = ""
-    if right < 0 or left > 0:
-        edge = right if right < 0 else left
-        side = shape(_polygon((corner(edge, near), corner(edge, far), corner(edge, far, 1), corner(edge, near, 1))),
-                     darker(HEDGE, 0.16))
-    rim = 6 * _seen(0, near)[2]
-    return group(side, shape(_polygon(face), HEDGE), shape(_polygon(top), mix(HEDGE, FROST_RIM, 0.55)),
-                 line(f"M{top[0][0]:.1f} {top[0][1]:.1f}L{top[1][0]:.1f} {top[1][1]:.1f}", FROST_RIM, rim))
+    edge = right if right < 360 else left if left > 360 else None
+    side = "" if edge is None else shape(_polygon(((edge, far), (edge, near), up(edge, near), up(edge, far))),
+                                         darker(HEDGE, 0.16))
+    face = shape(_polygon(((left, near), (right, near), up(right, near), up(left, near))), HEDGE)
+    top = (up(left, far), up(right, far), up(right, near), up(left, near))
+    rim = f"M{top[3][0]:.1f} {top[3][1]:.1f}L{top[2][0]:.1f} {top[2][1]:.1f}"
+    return group(side, face, shape(_polygon(top), FROSTED), line(rim, FROST_RIM, 3))
 
 
-# Hedges as (left, near, right, far) on the plan: three rings, each open on a different side, and the blind alleys
-# between them.
-_T = 0.09
-MAZE = (
-    (-1, 1 - _T, 1, 1), (-0.66, 0.66 - _T, 0.66, 0.66), (-0.34, 0.34 - _T, 0.34, 0.34),
-    (-1, -1, -1 + _T, 1), (1 - _T, -1, 1, 1),
-    (-0.66, 0.36, -0.66 + _T, 0.66), (-0.66, -0.66, -0.66 + _T, 0.12), (0.66 - _T, -0.66, 0.66, 0.66),
-    (-0.34, -0.34, -0.34 + _T, 0.34), (0.34 - _T, 0.1, 0.34, 0.34), (0.34 - _T, -0.34, 0.34, -0.14),
-    (-0.66 + _T, 0.1, -0.34, 0.1 + _T), (0.66, -0.2, 1 - _T, -0.2 + _T), (-1 + _T, 0.36, -0.66, 0.36 + _T),
-    (0.12, -0.66 + _T, 0.12 + _T, -0.34), (-0.5, -1 + _T, -0.5 + _T, -0.66),
-    (-0.34, -0.34, 0.34, -0.34 + _T), (-0.66, -0.66, 0.66, -0.66 + _T),
-    (-1, -1, -0.15, -1 + _T), (0.15, -1, 1, -1 + _T),
-)
+def _maze_walls(seed=16):
+    """The hedges of a maze with one way between any two of its cells, as rectangles of the ground, far ones first."""
+    chance = random.Random(seed)
+    heart = {(column, row) for column in HEART[0] for row in HEART[1]}
+    cells = [(column, row) for column in range(MAZE_COLUMNS) for row in range(MAZE_ROWS)]
+    # Each wall is named by the two cells that it parts; an opening joins them.
+    openings = {frozenset((a, b)) for a in heart for b in heart if a < b and abs(a[0] - b[0]) + abs(a[1] - b[1]) == 1}
+    seen, trail = set(heart), [min(heart)]
+    while trail:
+        column, row = trail[-1]
+        ahead = [(column + dx, row + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+                 if (column + dx, row + dy) in cells and (column + dx, row + dy) not in seen]
+        if not ahead:
+            trail.pop()
+            continue
+        step = chance.choice(ahead)
+        openings.add(frozenset((trail[-1], step)))
+        seen.add(step)
+        trail.append(step)
 
+    def x(column):
+        return MAZE_LEFT + column * MAZE_CELL
 
-def _entrance():
-    """An arch of yew over the way in, on (0, 0) at the middle of the opening."""
-    arch = "M-62 0V-66a62 62 0 0 1 124 0V0"
-    return group(line(arch, darker(HEDGE, 0.12), 34), line(arch, HEDGE, 26),
-                 line("M-62-66a62 62 0 0 1 124 0", FROST_RIM, 6, opacity=0.95),
-                 (circle(x, y, 5, FROST_RIM) for x, y in ((-62, -70), (0, -128), (62, -70))))
+    def y(row):
+        return MAZE_FAR + row * MAZE_ROW
+
+    across, down = 5, 7  # half the thickness of a hedge that runs across, and of one that runs away from the viewer
+    walls = []
+    # Across: the far and near sides, and between each row and the next, joined into runs.
+    for row in range(MAZE_ROWS + 1):
+        run = None
+        for column in range(MAZE_COLUMNS + 1):
+            closed = column < MAZE_COLUMNS and (row in (0, MAZE_ROWS) or
+                                                frozenset(((column, row - 1), (column, row))) not in openings)
+            if closed and run is None:
+                run = column
+            elif not closed and run is not None:
+                walls.append((x(run) - down, y(row) - across, x(column) + down, y(row) + across))
+                run = None
+    # Away from the viewer, between each column and the next.
+    for column in range(1, MAZE_COLUMNS):
+        run = None
+        for row in range(MAZE_ROWS + 1):
+            closed = row < MAZE_ROWS and frozenset(((column - 1, row), (column, row))) not in openings
+            if closed and run is None:
+                run = row
+            elif not closed and run is not None:
+                walls.append((x(column) - down, y(run) - across, x(column) + down, y(row) + across))
+                run = None
+    # Far ones first; of two that end level, the one across, whose face is the nearer.
+    return sorted(walls, key=lambda wall: (wall[3], wall[2] - wall[0] > 2 * down))
 
 
 def _maze():
-    floor = _polygon((_seen(-1, -1)[:2], _seen(1, -1)[:2], _seen(1, 1)[:2], _seen(-1, 1)[:2]))
-    x, y, nearness = _seen(0, 0)
-    blocks = sorted(MAZE, key=lambda block: (-block[1], block[0] < 0 < block[2]))
-    heart = [block for block in blocks if block[1] >= 0]
-    front = [block for block in blocks if block[1] < 0]
-    return group(shape(floor, "#efe5cf"), (_hedge_block(*block, 48) for block in heart),
-                 place(_topiary_cat(HEDGE), x, y, nearness * 1.5),
-                 (_hedge_block(*block, 48) for block in front),
-                 place(_entrance(), 360, _seen(0, -1)[1], 0.85))
+    heart_x = MAZE_LEFT + (HEART[0][0] + 1) * MAZE_CELL
+    heart_y = MAZE_FAR + (HEART[1][-1] + 0.2) * MAZE_ROW
+    walls = _maze_walls()
+    behind = [wall for wall in walls if wall[3] <= heart_y]
+    return group(rect(-20, MAZE_FAR - 20, 760, MAZE_ROWS * MAZE_ROW + 40, "#efe5cf"),
+                 (_hedge_box(*wall) for wall in behind),
+                 ellipse(heart_x, heart_y - 4, 48, 12, "#f8f3e8"),
+                 place(_topiary_cat(HEDGE), heart_x, heart_y, 0.4),
+                 (_hedge_box(*wall) for wall in walls if wall not in behind))
 
 
 def _topiary_cat(colour):
-    """A sitting cat clipped out of yew, with frost on its head and ears."""
+    """A sitting cat clipped out of yew and planted in its pot, with frost on its head, ears and tail."""
     light = lighter(colour, 0.15)
-    return group(ground_shadow(80), rect(-26, -18, 52, 18, "#d98a66", 5), circle(0, -62, 40, colour),
-                 circle(0, -118, 26, colour), shape("M-22-128l-2-30 18 14ZM22-128l2-30-18 14Z", colour),
-                 line("M34-52q34-10 30-56", colour, 12),
-                 circle(-10, -76, 10, light), circle(-8, -126, 8, light),
+    return group(ground_shadow(80), circle(0, -62, 40, colour), line("M30-34q40-4 36-58", colour, 20),
+                 circle(66, -96, 14, colour), circle(0, -118, 26, colour),
+                 shape("M-22-128l-2-30 18 14ZM22-128l2-30-18 14Z", colour),
+                 circle(-10, -76, 10, light), circle(-8, -126, 8, light), circle(62, -100, 6, light),
                  shape("M-24-136l0-22 12 10ZM24-136l0-22-12 10Z", FROST_RIM),
-                 shape("M-22-128q22-20 44 0q-22-10-44 0Z", FROST_RIM), shape("M-34-88q34-26 68 0q-34-14-68 0Z",
-                                                                               FROST_RIM),
-                 circle(64, -108, 6, FROST_RIM))
+                 shape("M-22-128q22-20 44 0q-22-10-44 0Z", FROST_RIM),
+                 shape("M-34-88q34-26 68 0q-34-14-68 0Z", FROST_RIM),
+                 shape("M54-104q12-14 24 0q-12-6-24 0Z", FROST_RIM),
+                 shape("M-24-24h48l-5 24h-38Z", "#d98a66"), rect(-29, -30, 58, 10, "#c4774f", 4))
 
 
 def _near_hedge(x, y, width, height=48, depth=34):
     """A hedge close by, seen a little from above: its face, and its top white with frost."""
     bumps = round(width / 40)
-    top = mix(HEDGE, FROST_RIM, 0.55)
-    return group(rect(x, y - height - depth, width, depth + 10, top, 12),
-                 (circle(x + (i + 0.5) * width / bumps, y - height - depth + 8, width / bumps * 0.42, top)
+    return group(rect(x, y - height - depth, width, depth + 10, FROSTED, 12),
+                 (circle(x + (i + 0.5) * width / bumps, y - height - depth + 8, width / bumps * 0.42, FROSTED)
                   for i in range(bumps)),
                  (ellipse(x + (i + 0.5) * width / bumps, y - height - depth, width / bumps * 0.26, 5, FROST_RIM)
                   for i in range(bumps)),
@@ -356,23 +391,31 @@ def _near_hedge(x, y, width, height=48, depth=34):
 def _near_hedge_down(x, y, length, width=40, side=1):
     """A hedge close by that runs away from the viewer: its frosted top, and the face it turns to the path on `side`."""
     face = rect(x + width - 4 if side > 0 else x - 12, y - length, 16, length, darker(HEDGE, 0.16), 6)
-    return group(face, rect(x, y - length, width, length, mix(HEDGE, FROST_RIM, 0.55), 12),
+    return group(face, rect(x, y - length, width, length, FROSTED, 12),
                  line(f"M{x + (width - 4 if side > 0 else 4)} {y - length + 10}v{length - 20}", FROST_RIM, 6))
 
 
+def _entrance():
+    """An arch of yew over the way in, on (0, 0) at the middle of the opening."""
+    arch = "M-62 0V-66a62 62 0 0 1 124 0V0"
+    return group(line(arch, darker(HEDGE, 0.12), 34), line(arch, HEDGE, 26),
+                 line("M-62-66a62 62 0 0 1 124 0", FROST_RIM, 6, opacity=0.95),
+                 (circle(x, y, 5, FROST_RIM) for x, y in ((-62, -70), (0, -128), (62, -70))))
+
+
 def maze(light):
-    """Hedge Maze, on the first frosty evening: yew clipped into rings with a cat at their heart, frost on every top,
+    """Hedge Maze, on the first frosty evening: yew clipped into a maze with a cat at its heart, frost on every top,
     and the lamps lit."""
     return group(
-        shape("M0 116q160-40 340-10t380-16v200H0Z", "#8fae9e"),
-        (place(tree("#d0a05a"), x, y, size) for x, y, size in ((50, 150, 0.4), (110, 140, 0.28), (650, 146, 0.42))),
-        gradient(0, 126, 720, 1354, "#a3c29a", "#9cbd92", "#8fb286"),
+        shape("M0 70q160-40 340-10t380-16v200H0Z", "#8fae9e"),
+        (place(tree("#d0a05a"), x, y, size) for x, y, size in ((112, 80, 0.3), (150, 74, 0.22), (612, 80, 0.32))),
+        gradient(0, 70, 720, 1410, "#a3c29a", "#9cbd92", "#8fb286"),
         _maze(),
-        place(street_lamp(light), 120, 334, 1), place(street_lamp(light), 600, 334, 1),
-        # Below the board the maze goes on around the player: one corner of it, and a second cat at the side, where
-        # the buttons leave room even on the shortest screens.
-        shape("M300 1250h120l40 230H260Z", "#efe5cf"),
-        _near_hedge_down(250, 1490, 230, side=1), _near_hedge_down(440, 1490, 230, side=-1),
-        _near_hedge(-20, 1290, 310), _near_hedge(410, 1290, 330),
-        _near_hedge(-20, 1400, 200), _near_hedge_down(600, 1490, 120, side=-1),
-        place(f'<g transform="scale(-1 1)">{_topiary_cat(HEDGE)}</g>', 692, 1282, 0.9), place(_bench(), 150, 1470))
+        place(street_lamp(light), 124, 334, 1), place(street_lamp(light), 612, 334, 1),
+        # Below the board the maze goes on around the player, and the way into it is here: a taller screen shows the
+        # whole arch under the buttons, and the shortest its crown. The second cat shows on a taller screen only.
+        shape("M326 1300h64l24 180H302Z", "#efe5cf"),
+        _near_hedge_down(272, 1490, 170, side=1), _near_hedge_down(404, 1490, 170, side=-1),
+        _near_hedge(-20, 1322, 332), _near_hedge(404, 1322, 156), _near_hedge_down(680, 1490, 150, side=-1),
+        place(_entrance(), 358, 1324, 0.66), place(_bench(), 130, 1414),
+        place(f'<g transform="scale(-1 1)">{_topiary_cat(HEDGE)}</g>', 628, 1410, 0.78))

@@ -244,13 +244,24 @@ def arches(light):
         place(_amphora(), 40, 1480, 1))
 
 
+def _moss(width, colour, lumps=(0.6, 1, 0.75, 0.9)):
+    """A cushion of moss in uneven lumps, lying on (0, 0) and hanging a little over the edge it grows on."""
+    step = width / len(lumps)
+    tops = "".join(f"a{step / 2:g} {width * 0.28 * lump:g} 0 0 1 {step:g} 0" for lump in lumps)
+    highlight = place(shape(f"M0 0a{step * 0.4:g} {width * 0.16:g} 0 0 1 {step * 0.8:g} 0q{-step * 0.4:g} 4 "
+                            f"{-step * 0.8:g} 0Z", lighter(colour, 0.2)), step * 1.1, -width * 0.12)
+    return group(shape(f"M{-width / 2:g} 0{tops}q{-width / 2:g} {width * 0.12:g} {-width:g} 0Z", colour),
+                 place(highlight, -width / 2))
+
+
 def _cat_statue():
     """A stone cat asleep on its plinth, tail round its paws and moss on its back."""
     stone, shade, moss = "#d6c8aa", "#b4a282", "#8fae6a"
     body = "M-60 0q-4-46 40-58 30-6 52 6l4-22 12 14h10l12-14 4 22q12 20-4 40 10 4 8 12Z"
     return group(ground_shadow(200), rect(-80, 0, 170, 26, shade, 4), rect(-86, -4, 182, 10, lighter(stone, 0.3), 4),
                  shape(body, stone), shape("M-46-22q10-30 44-34 16 0 22 6-30 0-66 28Z", moss),
-                 circle(-30, -36, 7, lighter(moss, 0.2)), shape("M36-70l5-12 6 9Z", "#c9a88a"),
+                 place(_moss(20, lighter(moss, 0.2), (0.7, 1, 0.6)), -30, -34, 1, -40),
+                 shape("M36-70l5-12 6 9Z", "#c9a88a"),
                  line("M50-26q5 4 10 0M68-26q5 4 10 0", "#6f604a", 3), line("M64-16q3 3 6 0", "#6f604a", 2.5),
                  line("M-60 0q-20-6-4-20", stone, 10), line("M-10-48q4 14 0 28M10-52q4 16 0 32", shade, 4))
 
@@ -291,10 +302,11 @@ def temple(light):
         shape("M200 262h320l20 20H180Z", "#ecd8b0"), shape("M180 282h360l20 20H160Z", "#d6bd92"),
         (place(tuft(moss), x, 300) for x in (196, 262, 458, 528)),
         (place(_ivy(length), x, 140) for x, length in ((230, 110), (470, 90))),
-        (circle(x, 264, 14, moss) for x in (220, 300, 430, 510)),
+        (place(_moss(width, moss), x, 263) for x, width in ((218, 34), (300, 26), (432, 30), (512, 36))),
         (place(tree(maples[i % 3]), x, y, size) for i, (x, y, size) in enumerate(((40, 314, 1), (690, 312, 1.05),
                                                                                   (110, 300, 0.6)))),
-        place(_cat_statue(), 548, 338, 0.8), place(_sleep_marks(), 618, 286, 0.8),
+        # Above the board's frame, between the buttons over it.
+        place(_cat_statue(), 529, 315, 0.78), place(_sleep_marks(), 602, 308, 0.5),
         place(_stone_lantern(light), 200, 338, 0.9), place(_stone_lantern(light), 160, 334, 0.7),
         (place(leaf(maples[i % 3]), x, y, 0.9, x * 13)
          for i, (x, y) in enumerate(scatter(0, 300, 720, 40, 70, seed=2))),
