@@ -6,7 +6,8 @@ from places.props import BLOSSOM, IRON, awning, bird, bunting, bush, flower, gro
 from svg import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line,
                  place, rect, shape)
 
-EXIT_COLOUR = YELLOW
+# The navy of a road sign: yellow was lost on the pale grey road, even as the chevrons fade in their pulse.
+EXIT_COLOUR = "#2a356a"
 
 GLASS = "#c9ecfa"
 TYRE = "#5b5560"
