@@ -210,9 +210,10 @@ def _cobbles(top, bottom, seed):
                  (place(leaf("#e0a050"), x, y, 0.7, x * 7) for x, y in scatter(0, top, 720, bottom - top, 170, seed)))
 
 
-def _far_house(light, width, wall):
-    return group(rect(-width / 2, -80, width, 80, wall),
-                 shape(f"M{-width / 2 - 4:g}-78l{width / 2 + 4:g}-26 {width / 2 + 4:g} 26Z", darker(wall, 0.2)),
+def _far_house(light, width, wall, height=80):
+    return group(rect(-width / 2, -height, width, height, wall),
+                 shape(f"M{-width / 2 - 4:g} {2 - height}l{width / 2 + 4:g}-26 {width / 2 + 4:g} 26Z",
+                       darker(wall, 0.2)),
                  (rect(x - 7, -60, 14, 18, light.window("#a9cfe8"), 3) for x in (-20, 20)))
 
 
@@ -231,22 +232,24 @@ def alley(light):
     """Lamplight Alley, as the sun goes down: tall houses leaning close, and strings of lamps lit across the lane."""
     near = ((104, 230, 3, "#e8b89a", "#6f8fb8", (1, 0, 1)), (616, 230, 3, "#bcc8dc", "#c0605a", (0, 1, 1)))
     middle = ((254, 120, 2, "#f0d098", "#5a9a84", (1, 0)), (466, 120, 2, "#e0a8a4", "#8672c4", (0, 1)))
-    far = ((316, 90, "#d8b8c8"), (404, 96, "#c8c0e0"))
+    # The cat sits on the taller one's ridge, above the stage's title on every screen.
+    far = ((306, 90, "#d8b8c8", 80), (380, 96, "#c8c0e0", 116))
     cat = group(line("M8-4q22 2 16-20", "#3f3a4c", 5), ellipse(0, -14, 12, 15, "#3f3a4c"), circle(0, -34, 9, "#3f3a4c"),
                 shape("M-9-36l1-12 7 6ZM9-36l-1-12-7 6Z", "#3f3a4c"))
     return group(
-        (place(_far_house(light, width, wall), x, 252) for x, width, wall in far),
-        place(cat, 398, 146),
+        (place(_far_house(light, width, wall, height), x, 252) for x, width, wall, height in far),
+        place(cat, 380, 112, 0.85),
         shape("M250 252h220l250 90H0Z", "#a89484"), _cobbles(330, 1480, 12),
         (place(_narrow_house(light, width, storeys, *style), x, 296, 0.72) for x, width, storeys, *style in middle),
         place(_festoon(light, 180, 14, 6), 270, 178),
         (place(_narrow_house(light, width, storeys, *style), x, 336) for x, width, storeys, *style in near),
-        place(_shop_sign("#f0c060", place(shape("M-18 0q14-18 30-3l10-8v22l-10-8q-16 15-30-3Z", WHITE), scale=0.9)),
-              219, 160),
-        place(_mirrored(_shop_sign("#8fd0a0", circle(0, 0, 10, WHITE) + line("M-10-2q-10 0-6 10", WHITE, 4))),
-              501, 160),
+        # The shops' signs swing beside their doors, and the lanterns light the lane from high up, both where the
+        # buttons over the board leave them in sight.
+        place(_mirrored(_shop_sign("#f0c060", place(shape("M-18 0q14-18 30-3l10-8v22l-10-8q-16 15-30-3Z", WHITE),
+                                                    scale=0.9))), 219, 262),
+        place(_shop_sign("#8fd0a0", circle(0, 0, 10, WHITE) + line("M-10-2q-10 0-6 10", WHITE, 4)), 501, 262),
         place(_festoon(light, 282, 34, 9), 219, 98), place(_festoon(light, 282, 22, 9), 219, 268),
-        place(_wall_lantern(light), 219, 238), place(_mirrored(_wall_lantern(light)), 501, 238),
+        place(_wall_lantern(light), 219, 94, 0.9), place(_mirrored(_wall_lantern(light)), 501, 94, 0.9),
         place(_crates(), 60, 340, 0.7), place(bush("#6fae6a", PINK), 660, 340, 0.6),
         (light.halo(x, y, 150) for x, y in ((20, 1250), (700, 1250))),
         place(_festoon(light, 760, 30, 16), -20, 1214),
