@@ -201,9 +201,10 @@ def moorings(light):
         gradient(0, 212, 720, 1268, "#3f5fa8", "#3a58a0", "#3a58a0", "#31508f"),
         (line(f"M{x - 7 + i:g} {y + 26 + i * 7:g}h{14 - 2 * i}", "rgb(255,222,133)", 3, opacity=0.4)
          for x, y, tall in town for i in range(2 + tall)),
+        # Under the stage's title on every screen, and so for the pack's postcard; the stage has the near end of the
+        # moon's road, below the quay.
         (line(f"M{362 - w / 2:g} {y:g}h{w:g}", moonlight, 4, opacity=0.7 - i * 0.04)
-         for i, (w, y) in enumerate(((30, 224), (54, 236), (40, 250), (76, 262), (60, 278), (100, 292), (80, 306),
-                                     (130, 318)))),
+         for i, (w, y) in enumerate(((30, 224), (54, 236), (40, 250), (76, 262), (60, 276)))),
         (place(ripple("#7f9ad4"), x, y, 0.7) for x, y in scatter(0, 230, 720, 80, 90, seed=4)),
         (place(_moored_boat(light, hull, mast), x, 294) for x, hull, mast in boats),
         rect(0, 300, 720, 14, PLANK), rect(0, 312, 720, 8, "#b9834e"),
@@ -216,8 +217,10 @@ def moorings(light):
         (line(f"M{362 - w / 2:g} {y:g}h{w:g}", moonlight, 5, opacity=0.75)
          for w, y in ((60, 1228), (110, 1246), (80, 1266), (150, 1290), (100, 1318), (170, 1350), (120, 1390))),
         (place(ripple("#7f9ad4"), x, y, 0.8) for x, y in scatter(0, 1220, 720, 260, 100, seed=5)),
-        line("M100 1196q20 40 56 46", ROPE, 4), light.halo(150, 1230, 110), place(_dinghy("#fff1dc"), 190, 1264),
-        place(_moored_boat(light, "#9b86d8", 220), 560, 1470, 1.2))
+        # Low enough for the cat to sleep clear of the buttons of a taller screen, and the yacht's hull to show on a
+        # shorter one, its mast rising behind the buttons to a light over the quay.
+        line("M100 1196q20 40 52 50", ROPE, 4), light.halo(150, 1234, 110), place(_dinghy("#fff1dc"), 190, 1268, 0.8),
+        place(_moored_boat(light, "#9b86d8", 190), 600, 1272, 1.1))
 
 
 def _flying_gull(size=1):

@@ -5,8 +5,9 @@ from places.pieces import CELL, FRAME_LINE, GRID_SIDE, GRID_TOP, THICK, bolted, 
 from places.props import bird, bush, butterfly, flower, ground_shadow, leaf, tree, tuft
 from svg import INK, PURPLE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
-# Terracotta, like the amphorae: it stands out from the pale flagstones of every light.
-EXIT_COLOUR = "#a84c28"
+# A deep terracotta, like the amphorae in shade: dark enough to stand out from the pale flagstones of every light, even
+# as the chevrons fade in their pulse.
+EXIT_COLOUR = "#622812"
 
 MARBLE = "#fbf3e2"
 SHADED_MARBLE = "#dbc7a4"

@@ -6,7 +6,8 @@ from places.props import BLOSSOM, IRON, awning, bird, bunting, bush, flower, gro
 from svg import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line,
                  place, rect, shape)
 
-EXIT_COLOUR = YELLOW
+# The navy of a road sign: yellow was lost on the pale grey road, even as the chevrons fade in their pulse.
+EXIT_COLOUR = "#2a356a"
 
 GLASS = "#c9ecfa"
 TYRE = "#5b5560"
@@ -209,9 +210,10 @@ def _cobbles(top, bottom, seed):
                  (place(leaf("#e0a050"), x, y, 0.7, x * 7) for x, y in scatter(0, top, 720, bottom - top, 170, seed)))
 
 
-def _far_house(light, width, wall):
-    return group(rect(-width / 2, -80, width, 80, wall),
-                 shape(f"M{-width / 2 - 4:g}-78l{width / 2 + 4:g}-26 {width / 2 + 4:g} 26Z", darker(wall, 0.2)),
+def _far_house(light, width, wall, height=80):
+    return group(rect(-width / 2, -height, width, height, wall),
+                 shape(f"M{-width / 2 - 4:g} {2 - height}l{width / 2 + 4:g}-26 {width / 2 + 4:g} 26Z",
+                       darker(wall, 0.2)),
                  (rect(x - 7, -60, 14, 18, light.window("#a9cfe8"), 3) for x in (-20, 20)))
 
 
@@ -230,22 +232,24 @@ def alley(light):
     """Lamplight Alley, as the sun goes down: tall houses leaning close, and strings of lamps lit across the lane."""
     near = ((104, 230, 3, "#e8b89a", "#6f8fb8", (1, 0, 1)), (616, 230, 3, "#bcc8dc", "#c0605a", (0, 1, 1)))
     middle = ((254, 120, 2, "#f0d098", "#5a9a84", (1, 0)), (466, 120, 2, "#e0a8a4", "#8672c4", (0, 1)))
-    far = ((316, 90, "#d8b8c8"), (404, 96, "#c8c0e0"))
+    # The cat sits on the taller one's ridge, above the stage's title on every screen.
+    far = ((306, 90, "#d8b8c8", 80), (380, 96, "#c8c0e0", 116))
     cat = group(line("M8-4q22 2 16-20", "#3f3a4c", 5), ellipse(0, -14, 12, 15, "#3f3a4c"), circle(0, -34, 9, "#3f3a4c"),
                 shape("M-9-36l1-12 7 6ZM9-36l-1-12-7 6Z", "#3f3a4c"))
     return group(
-        (place(_far_house(light, width, wall), x, 252) for x, width, wall in far),
-        place(cat, 398, 146),
+        (place(_far_house(light, width, wall, height), x, 252) for x, width, wall, height in far),
+        place(cat, 380, 112, 0.85),
         shape("M250 252h220l250 90H0Z", "#a89484"), _cobbles(330, 1480, 12),
         (place(_narrow_house(light, width, storeys, *style), x, 296, 0.72) for x, width, storeys, *style in middle),
         place(_festoon(light, 180, 14, 6), 270, 178),
         (place(_narrow_house(light, width, storeys, *style), x, 336) for x, width, storeys, *style in near),
-        place(_shop_sign("#f0c060", place(shape("M-18 0q14-18 30-3l10-8v22l-10-8q-16 15-30-3Z", WHITE), scale=0.9)),
-              219, 160),
-        place(_mirrored(_shop_sign("#8fd0a0", circle(0, 0, 10, WHITE) + line("M-10-2q-10 0-6 10", WHITE, 4))),
-              501, 160),
+        # The shops' signs swing beside their doors, and the lanterns light the lane from high up, both where the
+        # buttons over the board leave them in sight.
+        place(_mirrored(_shop_sign("#f0c060", place(shape("M-18 0q14-18 30-3l10-8v22l-10-8q-16 15-30-3Z", WHITE),
+                                                    scale=0.9))), 219, 262),
+        place(_shop_sign("#8fd0a0", circle(0, 0, 10, WHITE) + line("M-10-2q-10 0-6 10", WHITE, 4)), 501, 262),
         place(_festoon(light, 282, 34, 9), 219, 98), place(_festoon(light, 282, 22, 9), 219, 268),
-        place(_wall_lantern(light), 219, 238), place(_mirrored(_wall_lantern(light)), 501, 238),
+        place(_wall_lantern(light), 219, 94, 0.9), place(_mirrored(_wall_lantern(light)), 501, 94, 0.9),
         place(_crates(), 60, 340, 0.7), place(bush("#6fae6a", PINK), 660, 340, 0.6),
         (light.halo(x, y, 150) for x, y in ((20, 1250), (700, 1250))),
         place(_festoon(light, 760, 30, 16), -20, 1214),
@@ -356,19 +360,19 @@ def crossing(light):
         _paving(246, 1000), (place(_house(light, *style), x, 254) for x, *style in houses),
         (place(tree(autumn[i % 3]), x, 268, 0.55) for i, x in enumerate((120, 360, 600))),
         rect(0, 266, 720, 70, "#8f96aa"), rect(0, 262, 720, 7, "#ece6dc"),
-        (rect(x, 274, 28, 54, "#f2efe8", 4) for x in spread(258, 434, 6)),
-        place(_tabby(), 344, 320, 0.9),
-        place(_walker("#e8645a", YELLOW), 180, 330, 0.9), place(_walker("#5fb7e8", PINK), 540, 334, 0.9),
-        place(_crossing_sign(), 236, 330, 0.8), place(_crossing_sign(), 484, 330, 0.8),
+        # The far crossing lies to the left, where the buttons over the board leave the road in sight.
+        (rect(x, 274, 28, 54, "#f2efe8", 4) for x in spread(62, 238, 6)),
         (place(street_lamp(light), x, 330, 0.8) for x in (40, 680)),
-        (place(_puddle(w), x, y) for x, y, w in ((100, 300, 70), (620, 316, 60))),
+        place(_crossing_sign(), 124, 324, 0.55), place(_tabby(), 176, 316, 0.8),
+        place(_walker("#e8645a", YELLOW), 30, 334, 0.72), place(_walker("#5fb7e8", PINK), 540, 334, 0.9),
+        (place(_puddle(w), x, y) for x, y, w in ((400, 306, 70), (620, 316, 60))),
         rect(0, 1216, 720, 170, "#8f96aa"), rect(0, 1210, 720, 14, "#ece6dc"), rect(0, 1224, 720, 8, "#7c8296"),
         (rect(x, 1236, 44, 136, "#f2efe8", 6) for x in spread(150, 526, 6)),
-        # Below the board, where the buttons leave room even on the shortest screens.
-        place(_tabby(), 300, 1292, 1.15),
-        (place(paw("#a7adbf"), x, 1300 + (i % 2) * 26, 0.8, 90) for i, x in enumerate(spread(20, 130, 4))),
-        (place(_puddle(w), x, y) for x, y, w in ((620, 1280, 110), (80, 1360, 80), (420, 1460, 120))),
+        # Below the buttons of a taller screen, and wholly out of sight on a shorter one.
+        place(_tabby(), 300, 1362),
+        (place(paw("#a7adbf"), x, 1344 + (i % 2) * 20, 0.8, 90) for i, x in enumerate(spread(196, 250, 3))),
+        (place(_puddle(w), x, y) for x, y, w in ((620, 1280, 110), (70, 1300, 80), (420, 1460, 120))),
         _paving(1396, 120), rect(0, 1384, 720, 14, "#ece6dc"),
-        place(_walker("#9b86d8", "#5fb7e8"), 300, 1480, 1.3), place(_crossing_sign(), 620, 1480, 1.1),
+        place(_walker("#9b86d8", "#5fb7e8"), 470, 1480, 1.3), place(_crossing_sign(), 620, 1480, 1.1),
         place(tree("#f2b14a"), 60, 1500, 0.9), place(street_lamp(light), 170, 1470),
         (place(leaf(autumn[i % 3]), x, y, 1, x * 11) for i, (x, y) in enumerate(scatter(0, 1400, 720, 90, 90, seed=3))))
