@@ -6,7 +6,9 @@ from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tree, tul
 from svg import (BLUE, CREAM, INK, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
                  shape)
 
-EXIT_COLOUR = "#f0748f"
+# A deep berry red, like the strawberries on the cakes in shade: the pale pink was lost on the mint cloth, even as
+# the chevrons fade in their pulse.
+EXIT_COLOUR = "#a02a46"
 
 TEAL = "#6fbfb0"
 COCOA = "#8a5a3e"

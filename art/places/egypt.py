@@ -5,7 +5,9 @@ from places.pieces import FRAME_LINE, THICK, bolted, cells, chequer, framed, shi
 from places.props import BLOSSOM, ground_shadow, ripple, tuft
 from svg import CREAM, INK, RED, YELLOW, circle, darker, ellipse, lighter, line, place, rect, shape
 
-EXIT_COLOUR = "#2fb3ad"
+# The turquoise of the carvings, deepened until it stands out from the pale sandstone, even as the chevrons fade in
+# their pulse.
+EXIT_COLOUR = "#14605c"
 
 LAPIS = "#4f74c8"
 TURQUOISE = "#55c7bd"

@@ -11,8 +11,9 @@ PAINT = "#fffaf0"
 ROPE = "#f3dfae"
 NAVY = "#4a6fae"
 
-# The navy of the hulls' stripes: white was lost on the pale water.
-EXIT_COLOUR = NAVY
+# A deep navy, like the hulls' stripes in shade: white was lost on the pale water, and so was the stripes' own navy as
+# the chevrons fade in their pulse.
+EXIT_COLOUR = "#1c3b71"
 PLANK = "#e2b27a"
 
 

@@ -9,7 +9,9 @@ from places.props import (BLOSSOM, IRON, bush, butterfly, fence, flower, ground_
 from svg import (GREEN, ORANGE, PINK, PURPLE, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, mix,
                  place, rect, shape)
 
-EXIT_COLOUR = GREEN
+# A deep leaf green, like the hedges in shade: the bright green was lost on the sandy lawn, and more so on the lawn
+# at night, even as the chevrons fade in their pulse.
+EXIT_COLOUR = "#1d4a18"
 
 LEAF_DARK = "#4f9c5a"
 # For the lines of scenery, which has no outline.

@@ -6,7 +6,8 @@ from places.props import IRON, flower, leaf, paw
 from svg import (BLUE, CREAM, INK, ORANGE, PINK, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, line, place,
                  rect, shape)
 
-EXIT_COLOUR = RED
+# The sleighs' red, deepened until it stands out from the pale ice, even as the chevrons fade in their pulse.
+EXIT_COLOUR = "#a8322b"
 
 SNOW = "#fbfdff"
 SHADED_SNOW = "#dbe9f8"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/animation/Animation.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Localization.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -30,6 +33,46 @@ std::set<std::string> PlaceholdersOf(const std::string& text) {
 
 void ExpectPicture(const std::string& name) {
     EXPECT_TRUE(Picture::Exists(name)) << name;
+}
+
+std::vector<TableLevelPack::Data> PacksAndTheDaily() {
+    std::vector<TableLevelPack::Data> packs = TableLevelPack::instance().GetAllDatas();
+    packs.push_back(TableLevelPack::instance().GetData(Constants::LEVEL_ID_DAILY));
+    return packs;
+}
+
+// The relative luminance of an sRGB colour, as WCAG defines it for the contrast of a sign against its ground.
+double Luminance(Color color) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+double Contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax({Luminance(one), Luminance(other)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The least contrast between a chevron, as faint as it is drawn now, and the floor under its stroke.
+double LeastContrast(const Sprite& chevron, const Image& stroke, const Sprite& board, const Image& floor) {
+    float opacity = chevron.color.a;
+    for (const SceneObject* object = &chevron.Object(); object; object = object->Parent())
+        opacity *= object->Opacity();
+    const Rect at = chevron.WorldBounds();
+    const Rect under = board.WorldBounds();
+    double least = INFINITY;
+    for (int y = 0; y < stroke.Height(); ++y) {
+        for (int x = 0; x < stroke.Width(); ++x) {
+            if (stroke.GetPixel(x, y).a < 1)
+                continue;
+            const Vec2 point = at.min + (Vec2(x, y) + 0.5f) / Vec2(stroke.Width(), stroke.Height()) * at.Size();
+            const Vec2 spot = (point - under.min) / under.Size() * Vec2(floor.Width(), floor.Height());
+            const Color ground = floor.GetPixel(static_cast<int>(spot.x), static_cast<int>(spot.y));
+            least = std::min(least, Contrast(Lerp(ground, chevron.color, opacity), ground));
+        }
+    }
+    return least;
 }
 
 TEST(Texts, EveryKeyHasAllEightLanguagesWithTheSamePlaceholders) {
@@ -79,9 +122,7 @@ TEST(Resources, EveryCatLoadsWithItsClipsAndWearsEveryItem) {
 
 TEST(Resources, EveryPackLoadsItsPlaceAndItsBlocks) {
     GameDriver game;
-    std::vector<TableLevelPack::Data> packs = TableLevelPack::instance().GetAllDatas();
-    packs.push_back(TableLevelPack::instance().GetData(Constants::LEVEL_ID_DAILY));
-    for (const TableLevelPack::Data& pack : packs) {
+    for (const TableLevelPack::Data& pack : PacksAndTheDaily()) {
         Template(fmt::format("ThemeBg/ThemeBg_{:03}", pack.BgID)).Instantiate();
         ExpectPicture(fmt::format("Thumbnail/Level/Level_{:03}", pack.BgID));
         for (const std::string& style : pack.GetFixedBlocks())
@@ -98,10 +139,8 @@ TEST(Resources, EveryPackLoadsItsPlaceAndItsBlocks) {
 // A player who opens a new place expects to see somewhere new: on the list, and behind the board.
 TEST(Resources, EveryPackHasAPictureAndASceneryOfItsOwn) {
     GameDriver game;
-    std::vector<TableLevelPack::Data> packs = TableLevelPack::instance().GetAllDatas();
-    packs.push_back(TableLevelPack::instance().GetData(Constants::LEVEL_ID_DAILY));
     std::map<std::string, int> postcards, sceneries;
-    for (const TableLevelPack::Data& pack : packs) {
+    for (const TableLevelPack::Data& pack : PacksAndTheDaily()) {
         SCOPED_TRACE(pack.ID);
         SceneObject& place = Template(fmt::format("ThemeBg/ThemeBg_{:03}", pack.BgID)).Instantiate();
         const std::string scenery = place.FindChild("Scenery")->Get<Sprite>().GetPicture().Name();
@@ -112,6 +151,33 @@ TEST(Resources, EveryPackHasAPictureAndASceneryOfItsOwn) {
             const auto [where, isNew] = seen->try_emplace(Resources::Read(file), pack.ID);
             EXPECT_TRUE(isNew) << file << " is the same picture as pack " << where->second << "'s";
         }
+    }
+}
+
+// The chevrons are the sign of the way out: in every place and light they stand out from the floor under them, at the
+// faintest of their pulse as well.
+TEST(Resources, EveryExitStandsOutFromTheFloorAsItPulses) {
+    GameDriver game;
+    const Image stroke = Picture("ThemeBg/chevron").Pixels();
+    std::set<int> places;
+    for (const TableLevelPack::Data& pack : PacksAndTheDaily()) {
+        if (!places.insert(pack.BgID).second)
+            continue;
+        SCOPED_TRACE(pack.ID);
+        SceneObject& place = Template(fmt::format("ThemeBg/ThemeBg_{:03}", pack.BgID)).Instantiate();
+        const Sprite& board = place.FindChild("Board")->Get<Sprite>();
+        const Image floor = board.GetPicture().Pixels();
+        Animation& pulse = place.FindChild("Exit")->Get<Animation>();
+        const float loop = pulse.GetState(pulse.DefaultClip()).Length();
+        ASSERT_GT(loop, 0);
+        double least = INFINITY;
+        for (float waited = 0; waited < loop; waited += GameDriver::FRAME_SECONDS) {
+            game.Step();
+            for (const char* chevron : {"Exit/Chevron1", "Exit/Chevron2"})
+                least = std::min(least, LeastContrast(place.FindChild(chevron)->Get<Sprite>(), stroke, board, floor));
+        }
+        EXPECT_GE(least, 3) << "the exit of background " << pack.BgID;
+        place.Destroy();
     }
 }
 
