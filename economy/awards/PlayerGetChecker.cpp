@@ -14,24 +14,16 @@
 static const Engine::Registration<PlayerGetChecker> registration;
 
 void PlayerGetChecker::OpenPanel_NewPlayer(OnEnd onEnd) {
-    const std::vector<Due> awards = DueAwards();
-    if (awards.empty()) {
-        Engine::Call(onEnd, 0);
-        return;
-    }
-
     const auto count = std::make_shared<int>(0);
-    std::vector<ChainStep> steps;
-    for (const Due& award : awards) {
-        steps.push_back([this, award, count](Action next) {
+    RunForEach<Due>(
+        DueAwards(),
+        [this, count](const Due& award, Action next) {
             Award(award.catID, award.cost, [count, next](int newCats) {
                 *count += newCats;
                 next();
             });
-        });
-    }
-    steps.push_back([count, onEnd](Action) { Engine::Call(onEnd, *count); });
-    RunChain(std::move(steps));
+        },
+        [count, onEnd] { Engine::Call(onEnd, *count); });
 }
 
 // The current cat's award comes first. Any other cat whose award is due has earned it in a chain that ended early,
@@ -50,12 +42,8 @@ std::vector<PlayerGetChecker::Due> PlayerGetChecker::DueAwards() {
 
     std::vector<Due> awards;
     const int current = UserStorage::CurPlayer;
-    if (current > 0) {
-        if (const std::optional<Due> award = awardOf(current))
-            awards.push_back(*award);
-    }
-    for (const int catID : cats.GetCatIds()) {
-        if (catID == current || !UserStorage::DidCatAppearance(catID))
+    for (const int catID : cats.GetCatIdsFrom(current)) {
+        if (catID != current && !UserStorage::DidCatAppearance(catID))
             continue;
         const std::optional<Due> award = awardOf(catID);
         if (award && std::ranges::find(awards, award->catID, &Due::catID) == awards.end())

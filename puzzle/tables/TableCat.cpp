@@ -2,6 +2,8 @@
 
 #include "puzzle/tables/CSVUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsRewardFor(const TableCat::Data& row, int catID) {
@@ -22,6 +24,13 @@ void TableCat::LoadTable() {
 
 std::vector<int> TableCat::GetCatIds() const {
     return datas.KeysWhere([](const Data&) { return true; });
+}
+
+std::vector<int> TableCat::GetCatIdsFrom(int first) const {
+    std::vector<int> ids = GetCatIds();
+    if (const auto found = std::ranges::find(ids, first); found != ids.end())
+        std::rotate(ids.begin(), found, found + 1);
+    return ids;
 }
 
 int TableCat::GetRewardCatByCatLevel(int catID, int catLevel) const {

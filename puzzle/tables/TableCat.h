@@ -33,6 +33,8 @@ public:
     void LoadTable();
 
     std::vector<int> GetCatIds() const;
+    // The same, with `first` moved to the front when it is one of them.
+    std::vector<int> GetCatIdsFrom(int first) const;
     const std::string& GetObtainType(int id) const { return datas.At(id).ObtainType; }
     int GetObtainValue(int id) const { return datas.At(id).ObtainValue; }
     int GetLevelUpValue(int id) const { return datas.At(id).LevelUpValue; }

@@ -169,22 +169,17 @@ void GameManager::HandleCatLevelUp(Action onEnd) {
     };
 
     std::vector<int> due;
-    if (isDue(current))
-        due.push_back(current);
-    for (const int catID : TableCat::instance().GetCatIds()) {
-        if (catID != current && std::ranges::find(away, catID) == away.end() && isDue(catID))
+    for (const int catID : TableCat::instance().GetCatIdsFrom(current)) {
+        if ((catID == current || std::ranges::find(away, catID) == away.end()) && isDue(catID))
             due.push_back(catID);
     }
-
-    std::vector<ChainStep> steps;
-    for (const int catID : due) {
-        steps.push_back([this, catID](Action next) {
+    RunForEach<int>(
+        due,
+        [this](const int& catID, Action next) {
             if (auto* popup = OpenPopupOrGoOn<PanelLevelup>(PopupType::levelUp, next))
                 popup->Set(catID, TableCat::instance().GetLevelUpValue(catID));
-        });
-    }
-    steps.push_back([onEnd](Action) { Engine::Call(onEnd); });
-    RunChain(std::move(steps));
+        },
+        std::move(onEnd));
 }
 
 void GameManager::OpenPanel_NewPlayer(std::function<void(int newCatCount)> onEnd) {

@@ -75,6 +75,8 @@ TEST_F(Tables, AFaultyLineFailsTheLoadByFileAndLine) {
 TEST_F(Tables, TheFirstRewardCatThatALevelEarnsWins) {
     const auto& cats = Load<TableCat>("ID,ObtainType,ObtainValue\n8,paw,1\n7,cat_5,2\n9,cat_55,1\n8,cat_5,3");
     EXPECT_THAT(cats.GetCatIds(), ElementsAre(8, 7, 9));
+    EXPECT_THAT(cats.GetCatIdsFrom(9), ElementsAre(9, 8, 7));
+    EXPECT_THAT(cats.GetCatIdsFrom(-1), ElementsAre(8, 7, 9));
     EXPECT_EQ(cats.GetRewardCatByCatLevel(5, 3), 8);
     EXPECT_EQ(cats.GetRewardCatByCatLevel(5, 2), 7);
     EXPECT_EQ(cats.GetRewardCatByCatLevel(5, 1), -1);
