@@ -60,9 +60,10 @@ void PlayerGetChecker::Award(int catID, int cost, OnEnd onEnd) {
 
 void PlayerGetChecker::OpenPanel_PlayerReward(int playerID, int obtainValue, OnEnd onEnd) {
     const auto onClose = [onEnd] { Engine::Call(onEnd, 1); };
-    if (auto* panel = GameManager::instance->OpenPopup<PanelPlayerReward>(PopupType::playerReward, onClose))
+    if (auto* panel = GameManager::instance->OpenPopup<PanelPlayerReward>(PopupType::playerReward, onClose)) {
         panel->Set(playerID, obtainValue);
-    else
+        UserStorage::CatCountItemDue = true;
+    } else
         Engine::Call(onEnd, 0);
 }
 

@@ -52,6 +52,7 @@ void AdsManager::ShowRewardVideo(Answer onComplete, AdLocation location) {
     rewardVideoRunning = true;
     rewardVideoStarted = false;
     rewardVideoGivenUp = false;
+    rewardVideoPlace = NameOf(location);
     watch.Stop();
     // The video runs on until whatever its answer opens is open, so that nobody takes the moment between for its end.
     onCompleteRewardVideo = AtMostOnce([self = Engine::Handle(this), request = ++rewardVideoRequests,
@@ -110,17 +111,43 @@ void AdsManager::DestroyInterstitial() {
 
 void AdsManager::DestroyVideo() {
     Engine::Log::Info("[Ad] DestroyVide -> Empty");
-    rewardVideoGivenUp = rewardVideoRunning;
+    if (rewardVideoRunning && !rewardVideoGivenUp)
+        GiveUpRewardVideo();
+}
+
+void AdsManager::GiveUpRewardVideo() {
+    rewardVideoGivenUp = true;
+    lostVideoPlace = rewardVideoPlace;
     watch.Stop();
 }
 
 void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
-    const bool aboutTheVideo = IsAboutTheRewardVideo(playRes.type) && !rewardVideoGivenUp;
+    const bool awaited = rewardVideoRunning && !rewardVideoGivenUp;
+    bool aboutTheVideo = awaited && IsAboutTheRewardVideo(playRes);
+    // A start is the awaited video's own; an end that comes before it may be the lost video's.
+    if (IsAboutTheLostVideo(playRes) && (!aboutTheVideo || (playRes.result == AdResult::Over && !rewardVideoStarted))) {
+        aboutTheVideo = false;
+        if (playRes.result != AdResult::Play) {
+            Engine::Log::Info(
+                fmt::format("[Ad] The end of a video that was given up, from {}: it pays nothing", *lostVideoPlace));
+            lostVideoPlace.reset();
+        }
+    }
+    if (awaited && !aboutTheVideo) {
+        Engine::Log::Info(fmt::format("[Ad] An answer about another ad, from {}, while the video from {} is awaited",
+                                      playRes.source.value_or("nowhere"), rewardVideoPlace));
+        if (playRes.result == AdResult::Play)
+            Vendor::TraceAdPlay(PlayedTypeKey(playRes.type), playRes.source);
+        return;
+    }
+
     switch (playRes.result) {
     case AdResult::Play:
         // Before the hooks, which leave the game covered until the video has ended.
-        if (aboutTheVideo && rewardVideoRunning && !std::exchange(rewardVideoStarted, true))
+        if (aboutTheVideo && !std::exchange(rewardVideoStarted, true)) {
+            lostVideoPlace.reset();
             watch = StartRoutine(WatchRewardVideo());
+        }
         RunShowAndEndHooks();
         Vendor::TraceAdPlay(PlayedTypeKey(playRes.type), playRes.source);
         break;
@@ -141,22 +168,34 @@ void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
     }
 }
 
-bool AdsManager::IsAboutTheRewardVideo(AdType type) const {
-    return type == AdType::RewardVideo || (type == AdType::Default && rewardVideoRunning && !IsInterstitialRunning());
+bool AdsManager::IsAboutTheRewardVideo(const PellanArt::AdPlayResult& playRes) const {
+    const bool ofItsType = playRes.type == AdType::RewardVideo ||
+                           (playRes.type == AdType::Default && rewardVideoRunning && !IsInterstitialRunning());
+    return ofItsType && (!playRes.source || playRes.source->empty() || *playRes.source == rewardVideoPlace);
 }
 
+bool AdsManager::IsAboutTheLostVideo(const PellanArt::AdPlayResult& playRes) const {
+    const bool ofItsType =
+        playRes.type == AdType::RewardVideo || (playRes.type == AdType::Default && !IsInterstitialRunning());
+    return lostVideoPlace && ofItsType &&
+           (!playRes.source || playRes.source->empty() || playRes.source == lostVideoPlace);
+}
+
+// Only time in which frames run counts, each frame's as the frame clock caps it: a phone runs none while its video is
+// in front, and a stalled computer none at all, and the first frame after must still find the end that has come.
 Engine::Routine AdsManager::WatchRewardVideo() {
-    const double startedAt = Engine::Time::RealElapsed();
+    float playing = 0;
     float inFront = 0;
     do {
         co_await Engine::NextFrame;
+        playing += Engine::Time::RealDelta();
         if (Engine::Application::HasFocus())
             inFront += Engine::Time::RealDelta();
-    } while (inFront < LATE_END_GRACE && Engine::Time::RealElapsed() - startedAt < LONGEST_VIDEO);
+    } while (inFront < LATE_END_GRACE && playing < LONGEST_VIDEO);
 
     Engine::Log::Info("[Ad] The video never said that it ended: it counts as not watched");
     const Answer answer = onCompleteRewardVideo;
-    rewardVideoGivenUp = true;
+    GiveUpRewardVideo();
     if (onLostAD)
         Engine::Call(onLostAD, answer);
     else

@@ -75,6 +75,8 @@ public:
     static constexpr Stored<int> StarForReward{Constants::KEY_STAR_FOR_REWARD, 0};
     static constexpr Stored<bool> ReceiveStep1CoinByStars{Constants::KEY_RECEIVE_STEP_1_COIN_BY_STARS, false};
     static constexpr Stored<int> ClearedNumAfterGettingCat{"ClearedNumAfterGettingCat", 0};
+    // A new cat has come, and no chain has yet looked for the cushion that the number of cats earns.
+    static constexpr Stored<bool> CatCountItemDue{"_CAT_COUNT_ITEM_DUE", false};
     static constexpr Stored<bool> NewCatExist{"_NEW_CAT_EXIST", false};
     static constexpr Stored<Ids> MyPlayers{Constants::KEY_MY_PLAYERS};
     static constexpr Stored<Ids> PlayerGetQueue{"User.PlayerGetQueue"};

@@ -196,11 +196,17 @@ ChainStep GameManager::NewCatStep(std::shared_ptr<int> newCatCount) {
     };
 }
 
+// A new cat's cushion is looked for once. A chain cut after the cat came leaves it to the next chain, even after a
+// restart; an offer that was seen and closed waits for the next new cat.
 void GameManager::HandleRewardByCatCount(int newCatCount, Action onEnd) {
-    if (newCatCount > 0)
-        HandleItemRewardByCondition(UserStorage::GetTotalMyCatCount(), Constants::ITEM_OBTAIN_TYPE_CAT_COUNT, onEnd);
-    else
+    if (newCatCount <= 0 && !UserStorage::CatCountItemDue) {
         Engine::Call(onEnd);
+        return;
+    }
+    HandleItemRewardByCondition(UserStorage::GetTotalMyCatCount(), Constants::ITEM_OBTAIN_TYPE_CAT_COUNT, [onEnd] {
+        UserStorage::CatCountItemDue = false;
+        Engine::Call(onEnd);
+    });
 }
 
 void GameManager::HandleItemRewardByCondition(int curValue, std::string_view conditionType, Action onEnd,

@@ -66,10 +66,12 @@ TEST_F(StandIns, AVideoCoversTheGameForASecondAndCannotBeSkipped) {
     game.Back();
     EXPECT_FALSE(Input::KeyWentDown(Input::Key::Back));
     EXPECT_FALSE(game.CanTap("Button"));
+    EXPECT_FALSE(Application::HasFocus()) << "the video is in front of the game";
     EXPECT_THAT(inbox->answers, ElementsAre(Answer("ad_play")));
 
     game.Wait(0.6);
     EXPECT_TRUE(game.CanTap("Button"));
+    EXPECT_TRUE(Application::HasFocus());
     EXPECT_THAT(inbox->answers, ElementsAre(Answer("ad_play"), Answer("ad_over")));
 }
 

@@ -9,8 +9,10 @@
 #include "shell/manager/GameManager.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EventLog.h"
+#include "tools/playtest/driver/TemporaryFolder.h"
 #include "tools/playtest/game/GameDriver.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -112,8 +114,8 @@ TEST(Chain, WaitsForTheBonusVideoOfTheClearPopupHoweverItEnds) {
         {Video::Hangs, 0, 1.6, adLoadingFail},        {Video::EndsUntyped, 0, 1.6, hintStageReward},
     };
     for (const auto& row : cases) {
-        SCOPED_TRACE(testing::Message() << "video " << static_cast<int>(row.video) << ", " << row.lateSeconds
-                                        << " s late, tapped " << row.tapAfter << " s in");
+        SCOPED_TRACE(fmt::format("video {}, {} s late, tapped {} s in", static_cast<int>(row.video), row.lateSeconds,
+                                 row.tapAfter));
         // Each in a process of its own, since much of the game's state is static.
         EarlierLaunch([&] {
             GameDriver game(Save().AtStage(1, 1));
@@ -254,6 +256,82 @@ TEST(Chain, EndsWhenItsClearPopupIsLeftWhileTheVideoRuns) {
     for (const PopupType given : {levelUp, playerReward, levelUnlockConfirm})
         EXPECT_EQ(std::ranges::count(shown, given), 0) << NameOf(given) << " came twice";
     EXPECT_EQ(UserStorage::GetCatLevel(GROWN_CAT), 2);
+}
+
+// A cat away on its walk keeps the level that it has earned until it is home again.
+TEST(Chain, LevelsUpNoCatThatIsAway) {
+    constexpr int AWAY_CAT = 2;
+    GameDriver game(Save().AtStage(1, 8).With([] {
+        UserStorage::CurPlayer = FIRST_CAT;
+        UserStorage::AddMyCat(AWAY_CAT);
+        UserStorage::AddCatFriendShip(AWAY_CAT, TableCat::instance().GetLevelUpValue(AWAY_CAT));
+        UserStorage::SetRunAway(AWAY_CAT, true);
+    }));
+    game.Wait(5);
+    EXPECT_FALSE(game.IsOpen(levelUp)) << "the title's chain";
+
+    UserStorage::NextPlayer = FIRST_CAT;
+    game.EnterStage(1, 8);
+    game.SolveStage();
+    game.WaitForPopup(clear);
+    game.Wait(10);
+    EXPECT_FALSE(game.IsOpen(levelUp)) << "a clear's chain";
+    EXPECT_EQ(UserStorage::GetCatLevel(AWAY_CAT), 1);
+}
+
+// The cushion that a new cat's number earns is looked for once for each new cat: in the chain in which the cat came,
+// or, when that was cut, in the next chain, even after a restart. An offer that was seen and closed waits for the next
+// new cat.
+TEST(Chain, OffersTheCushionOfANewCatInTheNextChainWhenItsOwnWasCut) {
+    constexpr int CUSHION_OF_TWO_CATS = 1;
+    constexpr int FOURTH_CAT = 4;
+    constexpr int FIFTH_CAT = 5;
+    constexpr int CUSHION_OF_FOUR_CATS = 3;
+    const auto comeWithTheNextClear = [](GameDriver& game, int catID) {
+        UserStorage::AddCatFriendShip(catID, TableCat::instance().GetObtainValue(catID) - 1);
+        UserStorage::NextPlayer = catID;
+        game.EnterStage(1, 3);
+        game.SolveStage();
+        game.WaitForPopup(playerReward);
+    };
+    // Whether the rest of a clear's chain, answered as a player would, offers the cushion.
+    const auto offeredInTheChain = [](GameDriver& game) {
+        bool offered = false;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            offered = offered || game.IsOpen(itemReward);
+            for (const std::string_view button :
+                 {"playerReward/BtnOK", "itemReward/BtnClose", "levelUnlockConfirm/BtnLater"}) {
+                if (game.CanTap(button))
+                    game.Tap(button);
+            }
+            game.Step();
+        }
+        return offered;
+    };
+
+    const TemporaryFolder save;
+    EarlierLaunch([&] {
+        GameDriver game(Save().AtStage(1, 8).WithCats({FIRST_CAT, 2, 3}).WithItems({CUSHION_OF_TWO_CATS}),
+                        {.driver = {.folder = save.Path()}});
+        comeWithTheNextClear(game, FOURTH_CAT);
+        EXPECT_TRUE(UserStorage::HasCat(FOURTH_CAT));
+        // The game is closed while the new cat shows.
+    });
+
+    GameDriver game({}, {.driver = {.folder = save.Path()}});
+    game.WaitForPopup(itemReward);
+    game.TapWhenReady("itemReward/BtnClose");
+    UserStorage::NextPlayer = FIRST_CAT;
+    game.EnterStage(1, 4);
+    game.SolveStage();
+    EXPECT_FALSE(offeredInTheChain(game)) << "closed, it waits for the next new cat";
+
+    game.Manager().ClosePopupWithoutTween(clear);
+    comeWithTheNextClear(game, FIFTH_CAT);
+    game.TapWhenReady("playerReward/BtnOK");
+    game.TapWhenReady("itemReward/BtnAd");
+    game.TapWhenReady("itemRewardConfirm/BtnOK");
+    EXPECT_TRUE(UserStorage::HasItem(CUSHION_OF_FOUR_CATS));
 }
 
 // A member, a player with an interstitial due and one who was offered it within the hour are spared it.

@@ -27,9 +27,9 @@ protected:
         return [this](bool success) { answers.push_back(success); };
     }
 
-    void RequestVideo(Video video) {
+    void RequestVideo(Video video, AdLocation place = AdLocation::hint) {
         game.Publisher().video = video;
-        AdsManager::instance().ShowRewardVideo(Record(), AdLocation::hint);
+        AdsManager::instance().ShowRewardVideo(Record(), place);
     }
 
     // What has reached the library since this was last asked.
@@ -84,19 +84,113 @@ TEST_F(Ads, AVideoThatEndsTwicePaysOnce) {
     EXPECT_EQ(game.TopPopup(), PopupType::none);
 }
 
+// The video starts after the time-out, and plays to its end while the notice still shows.
 TEST_F(Ads, TheTimeOutAnswersFalseAndALateVideoChangesNothing) {
+    game.Publisher().lateSeconds = 61;
     RequestVideo(Video::PlaysLate);
     game.Wait(59);
     EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
     game.Wait(2);
     EXPECT_FALSE(game.IsOpen(PopupType::adLoading));
+    game.Wait(3);
+    EXPECT_EQ(game.Publisher().Events("adplay").size(), 1u);
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(AdsManager::instance().IsRewardVideoRunning()) << "until the notice has closed";
     game.TapWhenReady("adLoadingFail/BtnOK");
     EXPECT_FALSE(AdsManager::instance().IsRewardVideoRunning());
-    game.Wait(40);
-    EXPECT_EQ(game.Publisher().Events("adplay").size(), 1u);
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+// Once a video has been given up, its end pays nothing: not while its notice shows, and not the request that follows,
+// whether that fails or never starts, and whether it is asked for at the same place or another. The library says only
+// which place an ad is for, so an end that comes before the next video has started is the lost video's. The next video
+// that plays pays once, and a video that waits for its start is left to its own time-out.
+TEST_F(Ads, ALateEndPaysOnlyItsOwnVideo) {
+    AdsManager& ads = AdsManager::instance();
+    game.Publisher().lateSeconds = 12;
+    RequestVideo(Video::EndsLate);
+    game.WaitUntil([&] { return game.IsOpen(PopupType::adLoadingFail); }, "the notice");
+    game.Wait(9);
+    EXPECT_EQ(game.Publisher().CallsOf("showAd").size(), 1u);
+    EXPECT_THAT(answers, IsEmpty()) << "the end came while the notice showed";
+    game.TapWhenReady("adLoadingFail/BtnOK");
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    const struct {
+        Video next;
+        AdLocation place;
+    } cases[] = {{Video::Fails, AdLocation::hint},
+                 {Video::Fails, AdLocation::title},
+                 {Video::NeverAnswers, AdLocation::hint},
+                 {Video::NeverAnswers, AdLocation::title}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("then a video that {} at {}", row.next == Video::Fails ? "fails" : "never starts",
+                                 NameOf(row.place)));
+        answers.clear();
+        game.Publisher().lateSeconds = 40;
+        RequestVideo(Video::EndsLate);
+        game.TapWhenReady("adLoadingFail/BtnOK");
+        ASSERT_THAT(answers, ElementsAre(false));
+        RequestVideo(row.next, row.place);
+        game.Wait(50);
+        EXPECT_THAT(answers, ElementsAre(false)) << "the first video's end has come";
+        if (row.next == Video::NeverAnswers) {
+            EXPECT_EQ(game.TopPopup(), PopupType::adLoading) << "its end took away the wait of the second";
+            game.TapWhenReady("adLoadingFail/BtnOK", 15);
+            EXPECT_THAT(answers, ElementsAre(false, false));
+        }
+        EXPECT_FALSE(ads.IsRewardVideoRunning());
+    }
+
+    // A video given up before it started may still start, and end, while one from another place waits for its own.
+    answers.clear();
+    const std::size_t plays = game.Publisher().Events("adplay").size();
+    game.Publisher().lateSeconds = 70;
+    RequestVideo(Video::PlaysLate);
+    game.TapWhenReady("adLoadingFail/BtnOK", 65);
+    RequestVideo(Video::NeverAnswers, AdLocation::title);
+    game.Wait(15);
+    EXPECT_EQ(game.Publisher().Events("adplay").size(), plays + 1);
+    EXPECT_THAT(answers, ElementsAre(false));
+    game.TapWhenReady("adLoadingFail/BtnOK", 50);
+    EXPECT_THAT(answers, ElementsAre(false, false));
+
+    answers.clear();
+    RequestVideo(Video::Plays);
+    game.Wait(30);
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+// Frames stop while a phone's video is in front, or a window is minimised: the first frame after carries the whole
+// stall, and may bring the video's end with it. A video that never ends is given up all the same.
+TEST_F(Ads, TimeInWhichNoFrameRanIsNotTimeWaited) {
+    const struct {
+        Video video;
+        // From the request.
+        double stallAfter;
+        bool paid;
+    } cases[] = {{Video::Plays, 0.5, true},
+                 {Video::PlaysLate, 0.5, true},
+                 {Video::Hangs, 0.5, false},
+                 {Video::EndsLate, 3, true}};
+    game.Publisher().lateSeconds = 3;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("video {}", static_cast<int>(row.video)));
+        answers.clear();
+        RequestVideo(row.video);
+        game.Wait(row.stallAfter);
+        game.Stall(100);
+        game.Wait(1.5);
+        EXPECT_EQ(answers, row.paid ? std::vector{true} : std::vector<bool>{});
+        EXPECT_FALSE(game.IsOpen(PopupType::adLoadingFail));
+        if (!row.paid) {
+            game.Wait(AdsManager::LATE_END_GRACE);
+            game.TapWhenReady("adLoadingFail/BtnOK", 1);
+            EXPECT_THAT(answers, ElementsAre(false));
+        }
+        game.Wait(2);
+        EXPECT_EQ(game.TopPopup(), PopupType::none);
+    }
 }
 
 // An error ends the video, whether or not the library says which kind of ad it was about.
@@ -140,13 +234,14 @@ TEST_F(Ads, AVideoThatHasStartedAlwaysEnds) {
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_FALSE(ads.IsRewardVideoRunning());
 
-    // The game never comes back in front.
+    // The game runs its frames, but never comes back in front.
     answers.clear();
     RequestVideo(Video::Hangs);
     Engine::Application::SetFocus(false);
     game.Wait(AdsManager::LONGEST_VIDEO - 2);
     EXPECT_EQ(game.TopPopup(), PopupType::adLoading);
     game.Wait(3);
+    EXPECT_EQ(game.TopPopup(), PopupType::adLoadingFail);
     Engine::Application::SetFocus(true);
     game.TapWhenReady("adLoadingFail/BtnOK");
     EXPECT_THAT(answers, ElementsAre(false));

@@ -91,6 +91,7 @@ constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Wait(Duration(words[0])); }},
     {"idle", "SECONDS", Idle},
     {"lid", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Sleep(Duration(words[0])); }},
+    {"stall", "SECONDS", [](GameDriver& game, const Arguments& words) { game.Stall(Duration(words[0])); }},
     {"video", "HOW", SetVideo},
     {"video", "late SECONDS", SetVideo},
     {"video", "ends-late SECONDS", SetVideo},
@@ -117,6 +118,8 @@ std::string Usage() {
 
   wait runs the frames as fast as it can; idle runs them in real time, for a time server's answer to arrive.
   lid sleeps the computer with the game open: the clocks move on, and no frame runs.
+  stall runs no frame for that long, as while a phone's video is in front or a window is minimised; then it runs
+  the first frame after, which carries all of it.
   video sets how the videos asked for from now on go. HOW is plays, fails (the publisher reports an error),
   never (it never starts, nor answers), hangs (its card plays, and no end ever comes) or untyped (its card plays,
   and its end does not say which kind of ad it was); late SECONDS plays it after that many seconds, and ends-late

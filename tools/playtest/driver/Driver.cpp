@@ -158,6 +158,12 @@ void Driver::Sleep(double seconds) {
     *sleepless = *sleepless + seconds;
 }
 
+void Driver::Stall(double seconds) {
+    Sleep(seconds);
+    secondsSinceFrame += seconds;
+    Step();
+}
+
 void Driver::Tap(std::string_view path) {
     Tap(Get(path));
 }

@@ -74,6 +74,9 @@ public:
     // The computer sleeps with the game open: the wall clock and Engine::Time::Sleepless move on, and the frames' clock
     // stands still, so the next frame is a short one.
     void Sleep(double seconds);
+    // No frame runs for that long, as on a phone whose video is in front, or on a desktop whose window is minimised or
+    // whose process is held; then the first frame after runs, and carries all of it.
+    void Stall(double seconds);
 
     // The finger. Each of these runs the frames that it takes.
 

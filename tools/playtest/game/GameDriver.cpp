@@ -79,7 +79,7 @@ void GameDriver::WaitForPopup(PopupType type) {
               fmt::format("the popup {}", NameOf(type)));
 }
 
-void GameDriver::TapWhenReady(std::string_view path) {
-    WaitUntilTappable(path);
+void GameDriver::TapWhenReady(std::string_view path, double limitSeconds) {
+    WaitUntilTappable(path, limitSeconds);
     Tap(path);
 }

@@ -43,7 +43,7 @@ public:
     void WaitForPopup(PopupType type);
 
     // Waits until the object can be tapped, then taps it.
-    void TapWhenReady(std::string_view path);
+    void TapWhenReady(std::string_view path, double limitSeconds = 30);
 
     // The board, on either stage screen. Blocks go by their index, 0 being the cat, and a cell is the column of a
     // horizontal block's left end or the row of a vertical one's top.

@@ -56,11 +56,11 @@ void Monkey::Act() {
         int weight;
         bool needsStage = false;
     } KINDS[] = {
-        {&Monkey::TapSomething, 400},    {&Monkey::TapAnywhere, 80},      {&Monkey::DragSomething, 60},
-        {&Monkey::TurnWheel, 10},        {&Monkey::PressBack, 40},        {&Monkey::Idle, 20},
-        {&Monkey::LeaveAndReturn, 8},    {&Monkey::JumpClock, 4},         {&Monkey::ChangeConnection, 4},
-        {&Monkey::ChangeVideos, 6},      {&Monkey::ChangeServices, 2},    {&Monkey::ReturnToTitle, 3},
-        {&Monkey::DragBlock, 400, true}, {&Monkey::SolveStage, 60, true},
+        {&Monkey::TapSomething, 400}, {&Monkey::TapAnywhere, 80},      {&Monkey::DragSomething, 60},
+        {&Monkey::TurnWheel, 10},     {&Monkey::PressBack, 40},        {&Monkey::Idle, 20},
+        {&Monkey::LeaveAndReturn, 8}, {&Monkey::JumpClock, 4},         {&Monkey::ChangeConnection, 4},
+        {&Monkey::ChangeVideos, 6},   {&Monkey::ChangeServices, 2},    {&Monkey::ReturnToTitle, 3},
+        {&Monkey::Stall, 3},          {&Monkey::DragBlock, 400, true}, {&Monkey::SolveStage, 60, true},
     };
     const bool onStage = IsOnStage();
     const auto weightOf = [onStage](const auto& kind) { return kind.needsStage && !onStage ? 0 : kind.weight; };
@@ -140,6 +140,13 @@ void Monkey::LeaveAndReturn() {
     game.Pause();
     game.Wait(seconds);
     game.Resume();
+}
+
+// No frame runs, as while a phone's video is in front or a window is minimised.
+void Monkey::Stall() {
+    const int seconds = dice.Pick({1, 20, 100, 4000});
+    Note(fmt::format("stall for {} s", seconds));
+    game.Stall(seconds);
 }
 
 void Monkey::JumpClock() {

@@ -42,6 +42,7 @@ private:
     void PressBack();
     void Idle();
     void LeaveAndReturn();
+    void Stall();
     void JumpClock();
     void ChangeConnection();
     void ChangeVideos();
