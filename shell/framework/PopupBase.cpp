@@ -51,8 +51,15 @@ void PopupBase::Open(Action onFinishOpening, Action onClose) {
     maxDurationTweener->onFinished = [this] { OnFinishOpening(); };
     for (const auto& tweener : openingTweeners)
         tweener->PlayForward();
-    if (stillDimmed && backdropFade)
+    if (!backdropFade)
+        return;
+    if (stillDimmed) {
         backdropFade->Finish();
+        return;
+    }
+    if (const std::int64_t frame = Engine::Time::FrameCount(); std::exchange(dimmingRaisedInFrame, frame) != frame)
+        raisedDimmings.clear();
+    raisedDimmings.push_back(backdropFade);
 }
 
 bool PopupBase::IsDimming() const {
@@ -71,10 +78,20 @@ void PopupBase::Close(bool tween) {
         return;
     }
     if (IsDimming())
-        dimmingLiftedInFrame = Engine::Time::FrameCount();
+        LiftDimming();
     for (const auto& tweener : openingTweeners)
         tweener->ResetToBeginning();
     OnCloseEnd();
+}
+
+void PopupBase::LiftDimming() {
+    dimmingLiftedInFrame = Engine::Time::FrameCount();
+    if (dimmingRaisedInFrame != dimmingLiftedInFrame)
+        return;
+    for (const Engine::Handle<Engine::Tweener>& fade : std::exchange(raisedDimmings, {})) {
+        if (fade && fade != backdropFade && fade->IsPlaying())
+            fade->Finish();
+    }
 }
 
 void PopupBase::OnCloseEnd() {

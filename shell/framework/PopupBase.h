@@ -13,8 +13,9 @@ class UiPanel;
 // opener then hands it its data through the popup's own Set.
 //
 // A popup opens by playing the first tweener of its own object and all those of its direct children. Its child
-// "Backdrop" dims the screen; it fades in, unless another popup's dimming vanished in this very frame, as when one step
-// of a chain closes and the next opens, so that the dimming does not blink.
+// "Backdrop" dims the screen; it fades in, unless another popup's dimming vanishes in this very frame, before or after
+// it opens, as when one step of a chain closes and the next opens, or a video's gift opens over its loading popup, so
+// that the dimming does not blink.
 class PopupBase : public Engine::Component {
 public:
     // Once, at start-up. An override calls this first, then binds its buttons.
@@ -48,9 +49,14 @@ private:
     void InitOpeningTweeners();
     void OnCloseEnd();
     bool IsDimming() const;
+    // This popup's dimming vanishes without fading out: one that began to fade in during this frame is there at once.
+    void LiftDimming();
 
     // The frame in which a popup that dimmed the screen vanished without fading out.
     static inline std::int64_t dimmingLiftedInFrame = -1;
+    // The dimmings that began to fade in during that frame.
+    static inline std::int64_t dimmingRaisedInFrame = -1;
+    static inline std::vector<Engine::Handle<Engine::Tweener>> raisedDimmings;
 
     std::vector<Engine::Handle<Engine::Tweener>> openingTweeners;
     Engine::Handle<Engine::Tweener> maxDurationTweener;

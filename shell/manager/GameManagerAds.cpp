@@ -7,6 +7,7 @@
 #include "platform/ads/AdsPlayControl.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/time/TimeUtil.h"
+#include "shell/framework/PanelLoading.h"
 #include "shell/framework/PopupControl.h"
 
 namespace {
@@ -62,9 +63,15 @@ void GameManager::ShowingAD() {
     ResumeSound();
     timer.Stop();
     // What follows an interstitial expects the game as it was left, however early the library answers. A rewarded
-    // video's end brings its gift, which opens over the cover, not after a moment without it.
-    if (const AdsManager& ads = AdsManager::instance(); !ads.IsInterstitialRunning() && !ads.IsRewardVideoPlaying())
+    // video's end brings its gift, which opens over the cover, not after a moment without it; meanwhile the cover
+    // only dims, since nothing is being fetched any more.
+    const AdsManager& ads = AdsManager::instance();
+    if (ads.IsRewardVideoPlaying()) {
+        if (auto* loading = GetOpeningPopup<PanelLoading>(PopupType::adLoading))
+            loading->HideCardWhileAway();
+    } else if (!ads.IsInterstitialRunning()) {
         popupControl->CloseAdLoading();
+    }
 }
 
 void GameManager::HandleADEnd() {

@@ -5,6 +5,7 @@
 #include "shell/framework/GlobalData.h"
 #include "shell/framework/PopupControl.h"
 #include "shell/manager/GameManager.h"
+#include "tests/support/ChildProcess.h"
 #include "tools/playtest/game/GameDriver.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,16 @@ constexpr std::string_view ANSWERS[] = {
     "clearDailyPuzzle/BtnSkip", "levelUnlockConfirm/BtnLater",
 };
 
-// How much of the screen the popups' backdrops cover: the most opaque of those shown.
-float Dimming(const GameDriver& game) {
+// How much of the screen the popups' backdrops cover, and the desktop's card in front of them: the most opaque of those
+// shown. Only the popups opened after `over` count, when it is open.
+float Dimming(const GameDriver& game, PopupType over = PopupType::none) {
+    std::vector<std::string> backdrops{"SystemCard/Backdrop"};
+    const std::vector<PopupType>& open = game.Popups().OpenTypes();
+    for (auto type = std::ranges::find(open, over) == open.end() ? open.begin() : std::ranges::find(open, over) + 1;
+         type != open.end(); ++type)
+        backdrops.push_back(fmt::format("{}/Backdrop", NameOf(*type)));
     float dimming = 0;
-    for (const PopupType type : game.Popups().OpenTypes()) {
-        const std::string backdrop = fmt::format("{}/Backdrop", NameOf(type));
+    for (const std::string& backdrop : backdrops) {
         if (game.IsShown(backdrop))
             dimming = std::max(dimming, game.Get(backdrop).Opacity());
     }
@@ -126,6 +132,58 @@ TEST(Dimming, HoldsThroughTheChainOfADailyClear) {
     game.SolveStage();
     watch.AnswerFor(30);
     EXPECT_EQ(watch.Blinks(), 0);
+}
+
+// From the press of a video button, through the loading, the video and its end, to the gift: the popup that asked for
+// the video stays dimmed, or the screen when nothing did.
+TEST(Dimming, HoldsFromAVideoToItsGift) {
+    const struct {
+        PopupType where;
+        std::function<void(GameDriver&)> pressVideo;
+    } cases[] = {
+        {PopupType::clear,
+         [](GameDriver& game) {
+             game.EnterStage(1, 10);
+             game.SolveStage();
+             game.WaitForPopup(PopupType::clear);
+             game.Wait(1.6);
+             game.Tap("clear/BtnReward");
+         }},
+        {PopupType::none, [](GameDriver& game) { game.TapWhenReady("title/BtnVideo"); }},
+        {PopupType::attendance,
+         [](GameDriver& game) {
+             UserStorage::Attendance = true;
+             game.Manager().OpenPopup(PopupType::attendance);
+             game.TapWhenReady("attendance/BtnReward");
+         }},
+        {PopupType::itemReward,
+         [](GameDriver& game) {
+             game.Manager().HandleItemRewardByCondition(2, "CatCount", {});
+             game.TapWhenReady("itemReward/BtnAd");
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.where == PopupType::none ? "the title" : NameOf(row.where));
+        EarlierLaunch([&] {
+            GameDriver game(Save().AtStage(1, 10));
+            row.pressVideo(game);
+            // Until the gift has had the time to fade in.
+            std::vector<float> frames;
+            bool videoShown = false;
+            int waitingAfterTheVideo = 0;
+            for (int after = 15; after > 0; after -= !game.IsOpen(PopupType::adLoading)) {
+                ASSERT_LT(frames.size(), 5u * 60) << "the video never ended";
+                game.Step();
+                frames.push_back(Dimming(game, row.where));
+                videoShown = videoShown || game.IsShown("SystemCard");
+                waitingAfterTheVideo += videoShown && game.IsShown("adLoading/Card");
+            }
+            EXPECT_EQ(waitingAfterTheVideo, 0) << "frames that said the video was on its way, after it had played";
+            const auto lifted = std::ranges::find_if(frames, [](float dimming) { return dimming < 0.99f; });
+            EXPECT_EQ(lifted, frames.end())
+                << "the dimming lifted to " << *lifted << " in frame " << lifted - frames.begin() << " after the press";
+        });
+    }
 }
 
 } // namespace
