@@ -32,7 +32,6 @@ void Font::DeclareFields(Fields& fields) {
     fields.Add("family", family);
     fields.Add("weight", weight);
     fields.Add("replacement", replacementPath);
-    fields.Add("ellipsis", ellipsisFamily);
 }
 
 } // namespace Engine

@@ -8,8 +8,7 @@ namespace Engine {
 
 // A typeface, found on the system by family name. A reference font has no family of its own and stands for its
 // replacement; labels follow a new replacement at once.
-// Fields: family (names with commas between, tried in order), weight, replacement (a font's path), ellipsis (a family
-// that draws every U+2026, for a script that sets it full width in the middle of the line).
+// Fields: family (names with commas between, tried in order), weight, replacement (a font's path).
 class Font final : public Asset {
 public:
     // The one font of that resource path. Throws Error when there is none.
@@ -20,8 +19,6 @@ public:
     const Font& Resolved() const { return replacement ? replacement->Resolved() : *this; }
 
     const std::string& Family() const { return family; }
-    // Empty where the ellipsis is drawn like any other character.
-    const std::string& EllipsisFamily() const { return ellipsisFamily; }
     // 400 is regular and 700 bold.
     int Weight() const { return weight; }
 
@@ -29,7 +26,6 @@ public:
 
 private:
     std::string family;
-    std::string ellipsisFamily;
     int weight = 700;
     std::string replacementPath;
     const Font* replacement = nullptr;

@@ -71,15 +71,61 @@ void KeepWordsWhole(PangoAttrList& attributes, std::string_view text) {
     }
 }
 
-// The Latin faces that come first in a family list draw the ellipsis small and on the baseline, which looks lost
-// after full-width ideographs.
-void SetEllipsesIn(PangoAttrList& attributes, std::string_view text, const std::string& family) {
+// Chinese and Japanese set the ellipsis full width in the middle of the line; the Latin face that comes first in a
+// family list draws it small on the baseline, which looks lost after ideographs.
+bool CentresTheEllipsis(gunichar letter) {
+    const GUnicodeScript script = g_unichar_get_script(letter);
+    return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA ||
+           script == G_UNICODE_SCRIPT_KATAKANA || script == G_UNICODE_SCRIPT_BOPOMOFO;
+}
+
+// A character of some script, not a space, figure or mark that any script may use.
+bool IsLetter(gunichar character) {
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script != G_UNICODE_SCRIPT_COMMON && script != G_UNICODE_SCRIPT_INHERITED &&
+           script != G_UNICODE_SCRIPT_UNKNOWN;
+}
+
+// The nearest letter before that byte, else after it; a text without letters takes the first of its language's
+// sample text.
+gunichar LetterBeside(std::string_view text, std::size_t at, PangoLanguage* language) {
+    for (const char* before = text.data() + at; before > text.data();) {
+        before = g_utf8_prev_char(before);
+        if (IsLetter(g_utf8_get_char(before)))
+            return g_utf8_get_char(before);
+    }
+    for (const char* after = text.data() + at; after < text.data() + text.size(); after = g_utf8_next_char(after)) {
+        if (IsLetter(g_utf8_get_char(after)))
+            return g_utf8_get_char(after);
+    }
+    for (const char* sample = pango_language_get_sample_string(language); *sample; sample = g_utf8_next_char(sample)) {
+        if (IsLetter(g_utf8_get_char(sample)))
+            return g_utf8_get_char(sample);
+    }
+    return 0;
+}
+
+// An ellipsis among Chinese or Japanese letters takes the face that draws them.
+void SetEllipsesIn(PangoAttrList& attributes, std::string_view text, const PangoFontDescription& font,
+                   PangoLanguage* language) {
     constexpr std::string_view ELLIPSIS = "\u2026";
+    Owned<PangoFontset, g_object_unref> faces;
     for (std::size_t at = text.find(ELLIPSIS); at != std::string_view::npos; at = text.find(ELLIPSIS, at + 1)) {
-        PangoAttribute* face = pango_attr_family_new(family.c_str());
-        face->start_index = at;
-        face->end_index = at + ELLIPSIS.size();
-        pango_attr_list_insert(&attributes, face);
+        const gunichar letter = LetterBeside(text, at, language);
+        if (!CentresTheEllipsis(letter))
+            continue;
+        if (!faces) {
+            PangoContext* context = SharedContext();
+            faces.reset(pango_font_map_load_fontset(pango_context_get_font_map(context), context, &font, language));
+            if (!faces)
+                return;
+        }
+        const Owned<PangoFont, g_object_unref> face(pango_fontset_get_font(faces.get(), letter));
+        const Owned<PangoFontDescription, pango_font_description_free> described(pango_font_describe(face.get()));
+        PangoAttribute* family = pango_attr_family_new(pango_font_description_get_family(described.get()));
+        family->start_index = at;
+        family->end_index = at + ELLIPSIS.size();
+        pango_attr_list_insert(&attributes, family);
     }
 }
 
@@ -98,11 +144,11 @@ public:
 
         const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
         const std::string language(style.language);
-        pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(language.c_str())));
+        PangoLanguage* const pangoLanguage = pango_language_from_string(language.c_str());
+        pango_attr_list_insert(attributes.get(), pango_attr_language_new(pangoLanguage));
         if (language == "ko" || language == "th")
             KeepWordsWhole(*attributes, valid.get());
-        if (!style.font->EllipsisFamily().empty())
-            SetEllipsesIn(*attributes, valid.get(), style.font->EllipsisFamily());
+        SetEllipsesIn(*attributes, valid.get(), *font, pangoLanguage);
         pango_layout_set_attributes(layout.get(), attributes.get());
     }
 

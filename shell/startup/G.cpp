@@ -35,9 +35,7 @@ float ScreenAspect() {
 std::string_view FontSuffix(std::string_view language) {
     if (language == "ko" || language == "ja" || language == "th")
         return language;
-    if (language == "zh-cn" || language == "zh-tw")
-        return "zh";
-    if (language == "vi" || language == "ru")
+    if (language == "zh-cn" || language == "zh-tw" || language == "vi" || language == "ru")
         return "no";
     return "latin";
 }

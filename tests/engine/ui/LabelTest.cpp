@@ -26,6 +26,15 @@ protected:
         return {Vec2(x + 1, y + 1) - OnScreen({0, 0}), Vec2(x + width - 1, y + height - 1) - OnScreen({0, 0})};
     }
 
+    // Around the pixels that are drawn less than that far to the left of the label's origin.
+    static Rect InkLeftOfOrigin(int width) {
+        const Image shot = Shot();
+        const Vec2 origin = OnScreen({0, 0});
+        const int left = static_cast<int>(origin.x) - width;
+        const auto [x, y, inkWidth, height] = Pixels::InkedRegion(shot.Block(left, 0, width, shot.Height()));
+        return {Vec2(left + x + 1, y + 1) - origin, Vec2(left + x + inkWidth - 1, y + height - 1) - origin};
+    }
+
     static std::int64_t DrawFrame() {
         Renderer::BuildFrame();
         Renderer::DrawFrame();
@@ -139,24 +148,35 @@ TEST_F(Labels, EveryScriptSitsInTheMiddleOfItsLine) {
     }
 }
 
-// Chinese and Japanese set it full width in the middle of the line; a Latin face sets it on the baseline.
+// Chinese and Japanese set it full width in the middle of the line, and a Latin face on the baseline. The text around
+// it decides, or its language where it stands alone.
 TEST_F(Labels, TheEllipsisSitsWhereItsLanguageSetsIt) {
     const struct {
         const char* font;
         const char* language;
+        const char* text;
         bool inTheMiddle;
     } cases[] = {
-        {"Font_Normal_ja", "ja", true},    {"Font_Header_ja", "ja", true},  {"Font_Normal_zh", "zh-cn", true},
-        {"Font_Header_zh", "zh-tw", true}, {"Font_Normal_ko", "ko", false}, {"Font_Normal_latin", "en", false},
-        {"Font_Normal_no", "ru", false},
+        {"Font_Normal_ja", "ja", "読み込み中…", true},
+        {"Font_Header_ja", "ja", "…", true},
+        {"Font_Normal_no", "zh-cn", "正在加载视频…", true},
+        {"Font_Header_no", "zh-tw", "載入中……", true},
+        {"Font_Normal_no", "zh-cn", "…", true},
+        {"Font_Normal_no", "zh-cn", "连接 Wi-Fi…", false},
+        {"Font_Normal_no", "vi", "Đang tải…", false},
+        {"Font_Header_no", "ru", "Загрузка…", false},
+        {"Font_Normal_no", "ru", "…", false},
+        {"Font_Normal_ko", "ko", "불러오는 중…", false},
+        {"Font_Normal_latin", "en", "Loading…", false},
     };
     Font& reference = Font::Get("Fonts/FontRef_Normal");
-    for (const auto& [font, language, inTheMiddle] : cases) {
-        SCOPED_TRACE(font);
+    for (const auto& [font, language, text, inTheMiddle] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", font, text));
         reference.SetReplacement(Font::Get(fmt::format("Fonts/Local/{}", font)));
         Localization::SetLanguage(language);
-        Make("text=\"\u2026\" size=\"60\"");
-        const Rect ink = Ink();
+        // The text ends at the origin, so only the last dots lie to its left.
+        Make(fmt::format(R"(text="{}" size="60" pivot="1 0.5")", text));
+        const Rect ink = InkLeftOfOrigin(25);
         if (inTheMiddle)
             EXPECT_NEAR(ink.Center().y, 0, 5);
         else
