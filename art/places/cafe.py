@@ -1,6 +1,7 @@
 """The café: loaves across and cakes down, on a gingham cloth."""
 
-from places.drawing import arch, box, clipped, cord, dashed, disc, group, inked, scatter, spread
+from places.drawing import arch, box, clipped, cord, dashed, disc, glow, group, inked, scatter, spread
+from places.light import LAMPLIGHT
 from places.pieces import CELL, FRAME_LINE, GRID_LEFT, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, solid
 from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tree, tulip
 from svg import (BLUE, CREAM, INK, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
@@ -213,10 +214,37 @@ def _candle(light):
                  shape("M0-44q8 8 0 14-8-6 0-14Z", light.window(YELLOW)), ellipse(0, 0, 12, 3, "#d9b45a"))
 
 
-def _back_counter():
-    """The serving counter against the back wall, its front running down behind the counter at the front."""
-    return group(rect(236, 122, 248, 150, "#a06e5a"),
-                 (rect(x, 140, 70, 112, darker("#a06e5a", 0.1), 6) for x in (245, 325, 405)),
+def _tea_towel():
+    """Hung over a rail from (0, 0): white with a blue stripe near each end, and a fringe."""
+    return group(line("M-26 0h52", "#d9b45a", 4), rect(-20, -2, 40, 64, CHINA, 3),
+                 rect(-20, -2, 40, 9, "#ece4d8", 3),
+                 (rect(-20, y, 40, 5, BLUE) for y in (40, 49)),
+                 line("M-16 62v5M-8 62v5M0 62v5M8 62v5M16 62v5", CHINA, 2.5))
+
+
+def _stool():
+    """A tall stool standing on (0, 0), with a cushion on its round seat and a ring for the feet."""
+    return group(line("M-22 0l8-84M22 0l-8-84M-6 0l2-84M6 0l-2-84", IRON, 5),
+                 line("M-18-36h36", IRON, 4),
+                 rect(-32, -92, 64, 12, COCOA, 6), ellipse(0, -94, 30, 8, PINK), ellipse(-6, -96, 14, 3, "#fbb7c6"))
+
+
+def _back_counter(light):
+    """The serving counter against the back wall, its front running down behind the counter at the front.
+
+    On the stage screen the title plate stands in front of all but its top, and only the level list's card shows
+    the front: drawers and cupboard doors, a tea towel on its rail, a stool drawn up, and the lamp's light on it all.
+    What it shows there keeps inside the plate, so the stage screen is as it was."""
+    body, recess, lid = "#a06e5a", darker("#a06e5a", 0.12), lighter("#a06e5a", 0.12)
+    # Three cupboard doors, each with a drawer over it.
+    doors = (group(rect(x, 140, 70, 112, recess, 6),
+                   rect(x + 6, 146, 58, 20, lid, 4), rect(x + 26, 154, 18, 4, "#d9b45a", 2),
+                   rect(x + 6, 174, 58, 72, lid, 4), line(f"M{x + 12} 180h46", lighter(body, 0.2), 3),
+                   line(f"M{x + 12} 240h46", darker(body, 0.2), 3), circle(x + 56, 208, 4, "#d9b45a"))
+             for x in (245, 325, 405))
+    lit = clipped(box(240, 136, 240, 136, 16), glow(360, 136, 150, LAMPLIGHT, 0.42)) if light.lamps_on else ""
+    return group(rect(236, 122, 248, 150, body), doors, lit,
+                 place(_tea_towel(), 272, 142), place(_stool(), 430, 268),
                  rect(226, 114, 268, 10, WOOD, 4))
 
 
@@ -235,8 +263,8 @@ def snack(light):
         (place(_unlit_pendant(-90), x) for x in (60, 660)),
         place(_clock(12), 176, 132), place(_fish_picture(), 552, 128),
         _floor("#6e6284", "#5e5478", "#a06e5a"),
-        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(),
-        place(_glass_of_milk(), 330, 116, 1.15), place(_plate_of_buns(), 388, 116),
+        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(light),
+        place(_glass_of_milk(), 344, 116, 1.15), place(_plate_of_buns(), 388, 116),
         (place(paw(WHITE), x, 111, 0.35, 90) for x in (440, 464, 488)),
         place(_pot_plant(), 50, 268, 0.8), place(_pot_plant(), 670, 268, 0.8),
         (shape(f"M{x} 1050l{w} 0l-60 420h{-w}Z", moonlight, opacity=0.1) for x, w in ((40, 130), (560, 130))),
