@@ -90,6 +90,28 @@ def _floor(ground, tile, counter):
                  rect(0, 268, 720, 13, WOOD))
 
 
+def _milk_jug():
+    """A glass jug of milk with a handle and a lip to pour from."""
+    glass, milk = "rgb(188,218,236)", "rgb(255,252,244)"
+    return group(line("M13-40q16 0 16 16t-16 14", glass, 6),
+                 shape("M-15 0H15Q21-20 14-42L16-50H-12L-24-56Q-14-46-14-42-21-20-15 0Z", glass),
+                 shape("M-11-4H11Q16-20 10-38H-10Q-16-20-11-4Z", milk),
+                 ellipse(0, -38, 10, 3, "rgb(255,255,255)"), line("M-7-32q-4 12-1 24", "rgb(255,255,255)", 3))
+
+
+def _basket_of_buns():
+    """A shallow wicker basket heaped with buns, the corners of a cloth folded out over its rim."""
+    def bun(crust):
+        return group(ellipse(0, 0, 15, 11, crust), ellipse(-4, -5, 7, 3.5, lighter(crust, 0.3)),
+                     circle(5, -1, 1.8, COCOA), circle(-2, 3, 1.6, COCOA))
+
+    wicker = "#b97a44"
+    weave = line("M-25-5h50" + "".join(f"M{x}-9v8" for x in (-18, -9, 0, 9, 18)), darker(wicker, 0.18), 2.5)
+    return group(place(bun("#d8914c"), 0, -23), place(bun("#eaa860"), -15, -17), place(bun("#eaa860"), 15, -17),
+                 shape("M-30-10h60l-5 10h-50Z", wicker), weave, rect(-32, -14, 64, 6, "#d09258", 3),
+                 shape("M-31-14h14l-10 10Z", "#f9aec0"), shape("M31-14h-14l10 10Z", "#f9aec0"))
+
+
 def _rug(colour):
     return group(ellipse(360, 1350, 290, 112, colour), ellipse(360, 1350, 262, 96, lighter(colour, 0.3)),
                  ellipse(360, 1350, 226, 78, colour))
@@ -99,7 +121,10 @@ def scenery(light):
     return group(
         _walls("#fde8cc", "#fbdcbb", TEAL),
         place(_shelf(_pot_plant(), _jar(RED), _jar(YELLOW), _teapot(PINK), _cup(TEAL)), 360, -34),
-        place(_shelf(_jar("#9b86d8"), _cup(PINK), _teapot(TEAL), _cup(YELLOW), _jar(COCOA)), 360, 132),
+        # The milk and the buns stand in the middle of the lower shelf, which every screen shows between the plates
+        # of the top bar and the title plate.
+        place(_shelf(_jar("#9b86d8"), _basket_of_buns(), place(_milk_jug(), scale=1.15), _cup(YELLOW), _jar(COCOA),
+                     spots=(-130, -60, 0, 65, 130)), 360, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
         _floor("#f8dfbd", "#f0c8a2", TEAL),
         place(_gateau(), 360, 268, 1.25), place(_cup(BLUE), 250, 268), place(_teapot("#f2a65a"), 474, 268),
