@@ -1,6 +1,7 @@
 """The café: loaves across and cakes down, on a gingham cloth."""
 
-from places.drawing import arch, box, clipped, cord, dashed, disc, group, inked, scatter, spread
+from places.drawing import arch, box, clipped, cord, dashed, disc, glow, group, inked, scatter, spread
+from places.light import LAMPLIGHT
 from places.pieces import CELL, FRAME_LINE, GRID_LEFT, GRID_SIDE, GRID_TOP, THICK, bolted, cells, framed, shine, solid
 from places.props import IRON, LEAF, awning, ground_shadow, leaf, paw, tree, tulip
 from svg import (BLUE, CREAM, INK, PINK, RED, WHITE, WOOD, YELLOW, circle, darker, ellipse, lighter, line, place, rect,
@@ -89,6 +90,28 @@ def _floor(ground, tile, counter):
                  rect(0, 268, 720, 13, WOOD))
 
 
+def _milk_jug():
+    """A glass jug of milk with a handle and a lip to pour from."""
+    glass, milk = "rgb(188,218,236)", "rgb(255,252,244)"
+    return group(line("M13-40q16 0 16 16t-16 14", glass, 6),
+                 shape("M-15 0H15Q21-20 14-42L16-50H-12L-24-56Q-14-46-14-42-21-20-15 0Z", glass),
+                 shape("M-11-4H11Q16-20 10-38H-10Q-16-20-11-4Z", milk),
+                 ellipse(0, -38, 10, 3, "rgb(255,255,255)"), line("M-7-32q-4 12-1 24", "rgb(255,255,255)", 3))
+
+
+def _basket_of_buns():
+    """A shallow wicker basket heaped with buns, the corners of a cloth folded out over its rim."""
+    def bun(crust):
+        return group(ellipse(0, 0, 15, 11, crust), ellipse(-4, -5, 7, 3.5, lighter(crust, 0.3)),
+                     circle(5, -1, 1.8, COCOA), circle(-2, 3, 1.6, COCOA))
+
+    wicker = "#b97a44"
+    weave = line("M-25-5h50" + "".join(f"M{x}-9v8" for x in (-18, -9, 0, 9, 18)), darker(wicker, 0.18), 2.5)
+    return group(place(bun("#d8914c"), 0, -23), place(bun("#eaa860"), -15, -17), place(bun("#eaa860"), 15, -17),
+                 shape("M-30-10h60l-5 10h-50Z", wicker), weave, rect(-32, -14, 64, 6, "#d09258", 3),
+                 shape("M-31-14h14l-10 10Z", "#f9aec0"), shape("M31-14h-14l10 10Z", "#f9aec0"))
+
+
 def _rug(colour):
     return group(ellipse(360, 1350, 290, 112, colour), ellipse(360, 1350, 262, 96, lighter(colour, 0.3)),
                  ellipse(360, 1350, 226, 78, colour))
@@ -98,7 +121,10 @@ def scenery(light):
     return group(
         _walls("#fde8cc", "#fbdcbb", TEAL),
         place(_shelf(_pot_plant(), _jar(RED), _jar(YELLOW), _teapot(PINK), _cup(TEAL)), 360, -34),
-        place(_shelf(_jar("#9b86d8"), _cup(PINK), _teapot(TEAL), _cup(YELLOW), _jar(COCOA)), 360, 132),
+        # The milk and the buns stand in the middle of the lower shelf, which every screen shows between the plates
+        # of the top bar and the title plate.
+        place(_shelf(_jar("#9b86d8"), _basket_of_buns(), place(_milk_jug(), scale=1.15), _cup(YELLOW), _jar(COCOA),
+                     spots=(-130, -60, 0, 65, 130)), 360, 132),
         (place(_pendant(light, drop), x) for x, drop in ((60, -90), (660, -90), (156, 70), (564, 70))),
         _floor("#f8dfbd", "#f0c8a2", TEAL),
         place(_gateau(), 360, 268, 1.25), place(_cup(BLUE), 250, 268), place(_teapot("#f2a65a"), 474, 268),
@@ -213,10 +239,37 @@ def _candle(light):
                  shape("M0-44q8 8 0 14-8-6 0-14Z", light.window(YELLOW)), ellipse(0, 0, 12, 3, "#d9b45a"))
 
 
-def _back_counter():
-    """The serving counter against the back wall, its front running down behind the counter at the front."""
-    return group(rect(236, 122, 248, 150, "#a06e5a"),
-                 (rect(x, 140, 70, 112, darker("#a06e5a", 0.1), 6) for x in (245, 325, 405)),
+def _tea_towel():
+    """Hung over a rail from (0, 0): white with a blue stripe near each end, and a fringe."""
+    return group(line("M-26 0h52", "#d9b45a", 4), rect(-20, -2, 40, 64, CHINA, 3),
+                 rect(-20, -2, 40, 9, "#ece4d8", 3),
+                 (rect(-20, y, 40, 5, BLUE) for y in (40, 49)),
+                 line("M-16 62v5M-8 62v5M0 62v5M8 62v5M16 62v5", CHINA, 2.5))
+
+
+def _stool():
+    """A tall stool standing on (0, 0), with a cushion on its round seat and a ring for the feet."""
+    return group(line("M-22 0l8-84M22 0l-8-84M-6 0l2-84M6 0l-2-84", IRON, 5),
+                 line("M-18-36h36", IRON, 4),
+                 rect(-32, -92, 64, 12, COCOA, 6), ellipse(0, -94, 30, 8, PINK), ellipse(-6, -96, 14, 3, "#fbb7c6"))
+
+
+def _back_counter(light):
+    """The serving counter against the back wall, its front running down behind the counter at the front.
+
+    On the stage screen the title plate stands in front of all but its top, and only the level list's card shows
+    the front: drawers and cupboard doors, a tea towel on its rail, a stool drawn up, and the lamp's light on it all.
+    What it shows there keeps inside the plate, so the stage screen is as it was."""
+    body, recess, lid = "#a06e5a", darker("#a06e5a", 0.12), lighter("#a06e5a", 0.12)
+    # Three cupboard doors, each with a drawer over it.
+    doors = (group(rect(x, 140, 70, 112, recess, 6),
+                   rect(x + 6, 146, 58, 20, lid, 4), rect(x + 26, 154, 18, 4, "#d9b45a", 2),
+                   rect(x + 6, 174, 58, 72, lid, 4), line(f"M{x + 12} 180h46", lighter(body, 0.2), 3),
+                   line(f"M{x + 12} 240h46", darker(body, 0.2), 3), circle(x + 56, 208, 4, "#d9b45a"))
+             for x in (245, 325, 405))
+    lit = clipped(box(240, 136, 240, 136, 16), glow(360, 136, 150, LAMPLIGHT, 0.42)) if light.lamps_on else ""
+    return group(rect(236, 122, 248, 150, body), doors, lit,
+                 place(_tea_towel(), 272, 142), place(_stool(), 430, 268),
                  rect(226, 114, 268, 10, WOOD, 4))
 
 
@@ -235,8 +288,8 @@ def snack(light):
         (place(_unlit_pendant(-90), x) for x in (60, 660)),
         place(_clock(12), 176, 132), place(_fish_picture(), 552, 128),
         _floor("#6e6284", "#5e5478", "#a06e5a"),
-        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(),
-        place(_glass_of_milk(), 330, 116, 1.15), place(_plate_of_buns(), 388, 116),
+        light.halo(356, 96, 240), place(_pendant(light, 2), 356), _back_counter(light),
+        place(_glass_of_milk(), 344, 116, 1.15), place(_plate_of_buns(), 388, 116),
         (place(paw(WHITE), x, 111, 0.35, 90) for x in (440, 464, 488)),
         place(_pot_plant(), 50, 268, 0.8), place(_pot_plant(), 670, 268, 0.8),
         (shape(f"M{x} 1050l{w} 0l-60 420h{-w}Z", moonlight, opacity=0.1) for x, w in ((40, 130), (560, 130))),

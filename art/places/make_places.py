@@ -48,6 +48,10 @@ SCENERIES = [
     (park, park.maze, (FROST,)),
 ]
 
+# Sceneries whose card on the level list is drawn otherwise than the stage screen shows them, because the card shows
+# what the board hides there.
+CARDS = {park.maze: park.maze_card}
+
 # A cell is a whole number of units in a block's picture; the template stretches it to the grid.
 PICTURE_CELL = round(CELL)
 MARGIN = (PICTURE_CELL - THICK) / 2
@@ -75,6 +79,8 @@ def _make_background(out, module, draw, background_id, light, boards):
     out.text(f"ThemeBg/ThemeBg_{background_id:03}.xml",
              _instance("ThemeBg/Place", picture=picture, board=board, exitColor=module.EXIT_COLOUR))
 
+    if draw in CARDS:
+        scenery = light.sky() + light.shade(CARDS[draw](light)) + light.weather()
     card = box(4, -36, 712, 432, 44)
     out.picture(f"Thumbnail/Level/Level_{background_id:03}",
                 document(720, 440, clipped(card, scenery) + line(card, width=8), origin=(0, -40), zoom=0.5))

@@ -350,16 +350,25 @@ def _maze_walls(seed=16):
     return sorted(walls, key=lambda wall: (wall[3], wall[2] - wall[0] > 2 * down))
 
 
-def _maze():
+def _maze(standing=()):
+    """The maze with the cat at its heart, and whatever else `standing` sets on its paths, as (x, y, drawing) with
+    (x, y) on the ground; each is drawn in front of the hedges farther off and behind the nearer ones."""
     heart_x = MAZE_LEFT + (HEART[0][0] + 1) * MAZE_CELL
     heart_y = MAZE_FAR + (HEART[1][-1] + 0.2) * MAZE_ROW
-    walls = _maze_walls()
-    behind = [wall for wall in walls if wall[3] <= heart_y]
-    return group(rect(-20, MAZE_FAR - 20, 760, MAZE_ROWS * MAZE_ROW + 40, "#efe5cf"),
-                 (_hedge_box(*wall) for wall in behind),
-                 ellipse(heart_x, heart_y - 4, 48, 12, "#f8f3e8"),
-                 place(_topiary_cat(HEDGE), heart_x, heart_y, 0.4),
-                 (_hedge_box(*wall) for wall in walls if wall not in behind))
+    cat = group(ellipse(heart_x, heart_y - 4, 48, 12, "#f8f3e8"), place(_topiary_cat(HEDGE), heart_x, heart_y, 0.4))
+    walls, parts = _maze_walls(), [rect(-20, MAZE_FAR - 20, 760, MAZE_ROWS * MAZE_ROW + 40, "#efe5cf")]
+    for _, y, drawing in sorted([(heart_x, heart_y, cat), *standing], key=lambda thing: thing[1]):
+        # The walls are sorted by their near sides, so those behind this are the next few.
+        while walls and walls[0][3] <= y:
+            parts.append(_hedge_box(*walls.pop(0)))
+        parts.append(drawing)
+    return group(parts, (_hedge_box(*wall) for wall in walls))
+
+
+def _upright(x, y, drawing, scale):
+    """Something standing on (x, y) of the maze's ground, leaning out from the middle as its hedges do."""
+    lean = -(x - 360) * HEDGE_LEAN
+    return x, y, place(f'<g transform="matrix(1 0 {lean:g} 1 0 0)">{place(drawing, scale=scale)}</g>', x, y)
 
 
 def _topiary_cat(colour):
@@ -407,13 +416,25 @@ def _entrance():
 
 def maze(light):
     """Hedge Maze, on the first frosty evening: yew clipped into a maze with a cat at its heart, frost on every top,
-    and the lamps lit."""
+    and the lamps lit. On the stage screen the lamps stand behind the board, their heads showing beside the
+    buttons."""
+    return _frosty_maze(_maze(), place(street_lamp(light), 124, 334, 1), place(street_lamp(light), 612, 334, 1))
+
+
+def maze_card(light):
+    """Hedge Maze on the level list's card, which shows the whole maze: the lamps stand on two of its paths, some four
+    times as tall as the hedges."""
+    lamps = (_upright(x, y, street_lamp(light), 0.58) for x, y in ((270, 242), (450, 286)))
+    return _frosty_maze(_maze(lamps))
+
+
+def _frosty_maze(*middle):
+    """Hedge Maze around `middle`: the far hills and the lawn behind, and the near hedges and the way in below."""
     return group(
         shape("M0 70q160-40 340-10t380-16v200H0Z", "#8fae9e"),
         (place(tree("#d0a05a"), x, y, size) for x, y, size in ((112, 80, 0.3), (150, 74, 0.22), (612, 80, 0.32))),
         gradient(0, 70, 720, 1410, "#a3c29a", "#9cbd92", "#8fb286"),
-        _maze(),
-        place(street_lamp(light), 124, 334, 1), place(street_lamp(light), 612, 334, 1),
+        middle,
         # Below the board the maze goes on around the player, and the way into it is here: a taller screen shows the
         # whole arch under the buttons, and the shortest its crown. The second cat shows on a taller screen only.
         shape("M326 1300h64l24 180H302Z", "#efe5cf"),
