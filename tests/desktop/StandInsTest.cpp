@@ -1,6 +1,8 @@
 #include "desktop/DesktopPhone.h"
+#include "desktop/SystemCard.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiButton.h"
 #include "tests/support/BareScene.h"
@@ -125,6 +127,20 @@ TEST_F(StandIns, WhatTheDesktopLacksIsSaidOnACardThatATapOrTheBackKeyDismisses) 
     EXPECT_FALSE(Input::KeyWentDown(Input::Key::Back));
     game.Back();
     EXPECT_TRUE(Input::KeyWentDown(Input::Key::Back));
+}
+
+// Each card is broken by hand between its clauses; a line that is too long for the card would break again anywhere.
+TEST_F(StandIns, ACardsLinesBreakOnlyWhereItsTextDoesInEveryLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const char* topic : {"desktop.video", "desktop.store", "desktop.game_services", "desktop.app_settings"}) {
+            Desktop::SystemCard::ShowNotice(topic);
+            const Label& body = game.Get("SystemCard/Body").Get<Label>();
+            EXPECT_EQ(body.LineCount(), 1 + std::ranges::count(body.Text(), '\n')) << topic << " in " << language;
+            game.Back();
+        }
+    }
+    Localization::SetLanguage("en");
 }
 
 TEST_F(StandIns, SigningInFailsSilentlyUnlessATapAskedForIt) {

@@ -18,6 +18,13 @@ const TourStops stops{
          const std::string page = Engine::Localization::Get("@g.privacypolicy.url");
          Desktop::SystemCard::ShowNotice("desktop.cannot_open", Engine::Resources::PathOf(page));
      }},
+    // The other cards that stand in for what a phone would do: a video, which goes by itself, then the notices.
+    {"desktopVideo", Save().AtStage(1, 12), [](GameDriver&) { Desktop::SystemCard::ShowFor(60, "desktop.video"); }},
+    {"desktopStore", Save().AtStage(1, 12), [](GameDriver&) { Desktop::SystemCard::ShowNotice("desktop.store"); }},
+    {"desktopGameServices", Save().AtStage(1, 12),
+     [](GameDriver&) { Desktop::SystemCard::ShowNotice("desktop.game_services"); }},
+    {"desktopAppSettings", Save().AtStage(1, 12),
+     [](GameDriver&) { Desktop::SystemCard::ShowNotice("desktop.app_settings"); }},
 };
 
 } // namespace
