@@ -1,4 +1,5 @@
 // The dimming behind the popups, frame by frame, while a chain of them comes and goes.
+#include "economy/packs/PanelThemePurchase.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/profile/UserStorage.h"
 #include "puzzle/time/TimeUtil.h"
@@ -155,6 +156,12 @@ TEST(Dimming, HoldsFromAVideoToItsGift) {
              UserStorage::Attendance = true;
              game.Manager().OpenPopup(PopupType::attendance);
              game.TapWhenReady("attendance/BtnReward");
+         }},
+        {PopupType::themePurchase,
+         [](GameDriver& game) {
+             constexpr int EGYPT = 101;
+             game.Manager().OpenPopup<PanelThemePurchase>(PopupType::themePurchase)->Set(EGYPT);
+             game.TapWhenReady("themePurchase/Video");
          }},
         {PopupType::itemReward,
          [](GameDriver& game) {
