@@ -63,8 +63,9 @@ void PlayerGetChecker::OpenPanel_PlayerReward(int playerID, int obtainValue, OnE
     if (auto* panel = GameManager::instance->OpenPopup<PanelPlayerReward>(PopupType::playerReward, onClose)) {
         panel->Set(playerID, obtainValue);
         UserStorage::CatCountItemDue = true;
-    } else
+    } else {
         Engine::Call(onEnd, 0);
+    }
 }
 
 void PlayerGetChecker::PlayNextSchedule() {
