@@ -25,6 +25,12 @@ AdsManager::Answer AtMostOnce(AdsManager::Answer answer) {
     };
 }
 
+// Whether an answer may be about a rewarded video asked for at `place`: one that names no place may be about any.
+bool MayBeAVideoFrom(const PellanArt::AdPlayResult& playRes, std::string_view place, bool untypedIsAVideo) {
+    const bool ofItsType = playRes.type == AdType::RewardVideo || (playRes.type == AdType::Default && untypedIsAVideo);
+    return ofItsType && (!playRes.source || playRes.source->empty() || *playRes.source == place);
+}
+
 std::string_view PlayedTypeKey(AdType type) {
     return type == AdType::Default || type == AdType::Feeds ? "unknown" : Vendor::AdTypeToKey(type);
 }
@@ -169,16 +175,11 @@ void AdsManager::OnPlayResult(const PellanArt::AdPlayResult& playRes) {
 }
 
 bool AdsManager::IsAboutTheRewardVideo(const PellanArt::AdPlayResult& playRes) const {
-    const bool ofItsType = playRes.type == AdType::RewardVideo ||
-                           (playRes.type == AdType::Default && rewardVideoRunning && !IsInterstitialRunning());
-    return ofItsType && (!playRes.source || playRes.source->empty() || *playRes.source == rewardVideoPlace);
+    return MayBeAVideoFrom(playRes, rewardVideoPlace, rewardVideoRunning && !IsInterstitialRunning());
 }
 
 bool AdsManager::IsAboutTheLostVideo(const PellanArt::AdPlayResult& playRes) const {
-    const bool ofItsType =
-        playRes.type == AdType::RewardVideo || (playRes.type == AdType::Default && !IsInterstitialRunning());
-    return lostVideoPlace && ofItsType &&
-           (!playRes.source || playRes.source->empty() || playRes.source == lostVideoPlace);
+    return lostVideoPlace && MayBeAVideoFrom(playRes, *lostVideoPlace, !IsInterstitialRunning());
 }
 
 // Only time in which frames run counts, each frame's as the frame clock caps it: a phone runs none while its video is
